@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QStringList>
+
+// Every function here throws `Error` when it fails.
+
+namespace tavik {
+
+/// The file's bytes, at most `limit` of them. Creates nothing.
+QByteArray Read_File(const QString& path, qint64 limit = -1);
+
+/// A file written beside its path. `Commit` flushes it to the disk and renames it; without that, the
+/// file at the path stays as it was.
+class File_Writer {
+public:
+    explicit File_Writer(const QString& path);
+    void Write(QByteArrayView bytes);
+    void Commit();
+
+private:
+    QSaveFile m_file;
+};
+
+/// Creates or replaces the file, all or nothing.
+void Write_File(const QString& path, QByteArrayView bytes);
+/// Creates or replaces `target`, all or nothing. Copying a file onto itself does nothing.
+void Copy_File(const QString& source, const QString& target);
+/// Renames within one file system, replacing `target` in one step.
+void Rename_File(const QString& source, const QString& target);
+/// A missing file is no failure.
+void Remove_File(const QString& path);
+/// Creates the folder and its missing parents.
+void Make_Folder(const QString& path);
+/// Waits until a file's contents, or a folder's entries, are on the disk.
+void Flush_To_Disk(const QString& path);
+
+/// Sorted names; none for a missing folder. Hidden entries are left out.
+QStringList List_Files(const QString& folder);
+QStringList List_Folders(const QString& folder);
+
+/// `folder`/`relative`, each name spelled as the entry on disk that matches it regardless of letter case.
+/// A name that matches nothing stays as given, so the result also serves for creating the file.
+QString Path_Ignoring_Case(const QString& folder, const QString& relative);
+
+/// True when `name` can only ever name one entry directly inside a folder.
+bool Is_Plain_Name(QStringView name);
+/// `name` itself; throws unless it is a plain name. For codes and names that come from outside.
+QString Checked_Name(const QString& name);
+
+} // namespace tavik

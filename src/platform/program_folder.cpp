@@ -1,0 +1,60 @@
+#include "platform/program_folder.h"
+
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <map>
+
+namespace tavik {
+namespace {
+
+const std::map<Folder, const char*> folder_names{
+    {Folder::Db, "db"},           {Folder::Db_Temp, "db_temp"}, {Folder::Exp, "exp"},
+    {Folder::Excel, "Excel"},     {Folder::Dat, "Dat"},         {Folder::New, "new"},
+    {Folder::Mpack, "mpack"},     {Folder::Pack, "pack"},       {Folder::Static, "static"},
+    {Folder::Recieve, "recieve"}, {Folder::Report, "report"},   {Folder::Out, "out"},
+};
+
+} // namespace
+
+QString g_App_Path;
+
+QString Locate_Program_Folder()
+{
+    const QString home = qEnvironmentVariable("TAVIK_HOME");
+    return QDir(home.isEmpty() ? QCoreApplication::applicationDirPath() : home).absolutePath();
+}
+
+QString Folder_Path(Folder folder)
+{
+    return g_App_Path + '/' + folder_names.at(folder);
+}
+
+QString File_Path(Folder folder, const QString& name)
+{
+    return Folder_Path(folder) + '/' + Checked_Name(name);
+}
+
+void Create_Program_Folders()
+{
+    for (const auto& [folder, name] : folder_names)
+        Make_Folder(Folder_Path(folder));
+}
+
+QString Ini_Path()
+{
+    return g_App_Path + "/TAVIK.INI";
+}
+
+QString Template_Database_Path()
+{
+    return File_Path(Folder::Db_Temp, "Tavik.mdb");
+}
+
+QString Export_Database_Path()
+{
+    return File_Path(Folder::Exp, "exp.mdb");
+}
+
+} // namespace tavik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace tavik {
+
+/// The program folder: $TAVIK_HOME, else the executable's folder. Set by `Main_Start`.
+extern QString g_App_Path;
+QString Locate_Program_Folder();
+
+enum class Folder { Db, Db_Temp, Exp, Excel, Dat, New, Mpack, Pack, Static, Recieve, Report, Out };
+
+QString Folder_Path(Folder folder);
+/// The entry `name` of `folder`. Throws when the name could lead elsewhere.
+QString File_Path(Folder folder, const QString& name);
+void Create_Program_Folders();
+
+QString Ini_Path();
+/// The empty database that a new export database is copied from.
+QString Template_Database_Path();
+QString Export_Database_Path();
+
+} // namespace tavik

@@ -1,0 +1,86 @@
+#include "platform/transaction.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
+#include <QUuid>
+#include <filesystem>
+
+namespace tavik {
+namespace {
+
+/// A hidden second name for the file. Restoring from it needs no free space, and the file itself is
+/// never missing, wherever the program is stopped.
+QString Make_Backup(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString backup = file.path() + "/." + QUuid::createUuid().toString(QUuid::Id128) + ".undo";
+    std::error_code failure;
+    std::filesystem::create_hard_link(file.filesystemFilePath(), QFileInfo(backup).filesystemFilePath(),
+                                      failure);
+    if (failure)
+        Copy_File(path, backup);
+    return backup;
+}
+
+} // namespace
+
+Transaction::Transaction(Database& database) : m_database(database), m_outer(database.m_innermost)
+{
+    database.Execute(m_outer ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    database.m_innermost = this;
+}
+
+Transaction::~Transaction()
+{
+    if (m_is_committed)
+        return;
+    Guard(Site::Rollback, [this] { Roll_Back_Rows(); });
+    Restore_Files();
+    m_database.m_innermost = m_outer;
+}
+
+void Transaction::Write_File(const QString& path, QByteArrayView bytes)
+{
+    File_Writer writer(path);
+    writer.Write(bytes);
+    m_files.push_back({path, QFileInfo::exists(path) ? Make_Backup(path) : QString()});
+    writer.Commit();
+}
+
+void Transaction::Commit()
+{
+    m_database.Execute(m_outer ? "RELEASE nested" : "COMMIT");
+    m_is_committed = true;
+    m_database.m_innermost = m_outer;
+    for (const Written_File& file : m_files) {
+        if (m_outer)
+            m_outer->m_files.push_back(file);
+        else if (!file.backup.isEmpty())
+            QFile::remove(file.backup);
+    }
+}
+
+void Transaction::Roll_Back_Rows()
+{
+    if (m_database.Has_Lost_Transaction())
+        return;
+    m_database.Execute(m_outer ? "ROLLBACK TO nested" : "ROLLBACK");
+    if (m_outer)
+        m_database.Execute("RELEASE nested");
+}
+
+void Transaction::Restore_Files()
+{
+    for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
+        Guard(Site::Rollback, [&] {
+            if (file->backup.isEmpty())
+                return Remove_File(file->path);
+            Rename_File(file->backup, file->path);
+            Remove_File(file->backup); // renaming does nothing while both names are one file
+        });
+    }
+}
+
+} // namespace tavik
