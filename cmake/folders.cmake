@@ -14,8 +14,10 @@ function(tavik_folder name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     list(TRANSFORM ARGN PREPEND tavik_ OUTPUT_VARIABLE used)
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "// Keeps a folder without sources buildable.")
-    add_library(tavik_${name} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    # AUTOMOC overlooks a new header until a file that it already knows changes: this one does. It also
+    # keeps a folder without sources buildable.
+    file(CONFIGURE OUTPUT ${name}_sources.cpp CONTENT "// ${sources}")
+    add_library(tavik_${name} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cpp)
     set_target_properties(tavik_${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(tavik_${name} PUBLIC ${used} Qt6::Widgets Qt6::PrintSupport Qt6::SerialPort)
     target_precompile_headers(tavik_${name} REUSE_FROM qt_headers)

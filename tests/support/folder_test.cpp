@@ -2,9 +2,11 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <csignal>
 #include <sys/resource.h>
@@ -36,6 +38,7 @@ Folder_Test::Folder_Test()
     };
     g_Dialogs.choose_folder = [this](auto&&...) { return chosen_path; };
     g_Dialogs.choose_file = [this](auto&&...) { return chosen_path; };
+    g_Printers.open_default = [] { return nullptr; };
 }
 
 Folder_Test::~Folder_Test()

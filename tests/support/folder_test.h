@@ -11,7 +11,7 @@
 namespace tavik {
 
 /// Gives a test an empty program folder, a clock that only sleeping moves, and a user who answers every
-/// dialog. The test fails if an error was reported that it did not take.
+/// dialog. The system has no printer. The test fails if an error was reported that it did not take.
 class Folder_Test : public testing::Test {
 protected:
     Folder_Test();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/printer.h"
+
+#include <QImage>
+#include <QStringList>
+
+namespace tavik {
+
+/// The paths of the documents in the INI file's PDF folder, in the order printed.
+QStringList Printed_Pdfs();
+
+/// A PDF file as poppler reads it. Pages count from 1.
+class Pdf {
+public:
+    struct Word {
+        QString text;
+        /// In points from the sheet's top left corner.
+        QRectF area;
+    };
+
+    explicit Pdf(QString path) : m_path(std::move(path)) {}
+
+    const QString& Path() const { return m_path; }
+    int Page_Count() const;
+    /// One for each page.
+    std::vector<Orientation> Orientations() const;
+    /// Line by line as laid out, with each run of blanks as one blank. Hangul and Latin come back exactly;
+    /// a Chinese character that shares its glyph with a radical comes back as the radical.
+    QString Text(int page = 1) const;
+    std::vector<Word> Words(int page = 1) const;
+    QImage Image(int page = 1, int dots_per_inch = 96) const;
+
+private:
+    QString m_path;
+};
+
+/// The one document printed so far. Throws, which fails the test, when there are none or several.
+Pdf Only_Printed_Pdf();
+
+} // namespace tavik
