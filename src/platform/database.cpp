@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace tavik {
@@ -14,6 +15,8 @@ int Open_Flags(Database::Access access)
 {
     if (access == Database::Access::Read_Only)
         return SQLITE_OPEN_READONLY;
+    if (access == Database::Access::Immutable)
+        return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     return SQLITE_OPEN_READWRITE | (access == Database::Access::Create ? SQLITE_OPEN_CREATE : 0);
 }
 
@@ -121,8 +124,11 @@ Record_Set::Iterator Record_Set::begin()
 Database::Database(const QString& path, Access access) : m_path(path)
 {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(path.toUtf8().constData(), &connection,
-                                       Open_Flags(access) | SQLITE_OPEN_NOMUTEX, nullptr);
+    const QByteArray name = access == Access::Immutable
+                                ? "file:" + QUrl::toPercentEncoding(path) + "?immutable=1"
+                                : path.toUtf8();
+    const int result =
+        sqlite3_open_v2(name.constData(), &connection, Open_Flags(access) | SQLITE_OPEN_NOMUTEX, nullptr);
     m_connection.reset(connection);
     if (result != SQLITE_OK)
         Fail();

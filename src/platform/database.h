@@ -59,7 +59,8 @@ private:
 /// One SQLite file. Values reach it only as parameters, bound to the "?" of the SQL text.
 class Database {
 public:
-    enum class Access { Read_Only, Read_Write, Create };
+    /// `Immutable` reads without locks and journals: only for a file that nobody writes.
+    enum class Access { Read_Only, Immutable, Read_Write, Create };
 
     explicit Database(const QString& path, Access access = Access::Read_Write);
     Database(const Database&) = delete;
