@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <optional>
+
+namespace tavik {
+
+/// A day, shown as yyyy-MM-dd with a calendar; today at first. It takes the years 2000 to 2099, since
+/// days are stored as yymmdd. An input for dates stored in full widens that with `setMinimumDate`.
+class Date_Input : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit Date_Input(const QString& name, QWidget* parent = nullptr);
+
+    QString Yyyymmdd() const { return date().toString("yyyyMMdd"); }
+    QString Yymmdd() const { return date().toString("yyMMdd"); }
+    /// An invalid date changes nothing; one outside the range gives the nearest end.
+    void Set_Date(QDate day);
+
+signals:
+    void Changed_By_User();
+
+private:
+    using QDateEdit::setDate; // would pass for the user's change
+};
+
+/// A time of day, shown as HH:mm; midnight at first.
+class Time_Input : public QTimeEdit {
+    Q_OBJECT
+
+public:
+    explicit Time_Input(const QString& name, QWidget* parent = nullptr);
+
+    void Set_Time(QTime time_of_day);
+
+signals:
+    void Changed_By_User();
+
+private:
+    using QTimeEdit::setTime; // would pass for the user's change
+};
+
+/// A number that may be left empty. Keys that cannot lead to a number in the range are refused.
+/// `textEdited` tells of the user's changes.
+class Number_Input : public QLineEdit {
+public:
+    Number_Input(const QString& name, double minimum, double maximum, int decimals = 0,
+                 QWidget* parent = nullptr);
+
+    /// Nothing while the input is empty, unfinished or outside the range.
+    std::optional<double> Number() const;
+    void Set_Number(std::optional<double> number);
+
+private:
+    int m_decimals;
+};
+
+} // namespace tavik
