@@ -77,7 +77,8 @@ QColor Selected_Colour(Colour back)
 {
     const QColor own = To_QColor(back);
     const QColor tint = To_QColor(grid_colour::selection);
-    return QColor::fromRgbF(own.redF() * tint.redF(), own.greenF() * tint.greenF(), own.blueF() * tint.blueF());
+    return QColor::fromRgbF(own.redF() * tint.redF(), own.greenF() * tint.greenF(),
+                            own.blueF() * tint.blueF());
 }
 
 } // namespace
@@ -153,7 +154,8 @@ public:
     }
 
     /// Every key is stored at once, since a tool button acts without taking the focus from the editor.
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         connect(editor, &QLineEdit::textEdited, &m_grid, [this, editor] { m_grid.commitData(editor); });
@@ -183,7 +185,8 @@ protected:
     {
         m_grid.executeDelayedItemsLayout();
         for (int row = 0; row < m_grid.Fixed_Rows(); ++row) {
-            const QRect cell(rect.x(), m_grid.Height_Of_Rows(0, row), rect.width(), m_grid.Height_Of_Rows(row, row + 1));
+            const QRect cell(rect.x(), m_grid.Height_Of_Rows(0, row), rect.width(),
+                             m_grid.Height_Of_Rows(row, row + 1));
             m_grid.Paint_Cell(*painter, cell, row, column);
         }
     }
@@ -203,7 +206,7 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), m_model(n
     setShowGrid(false); // the cells draw their own lines, so that merged ones have none inside
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setTabKeyNavigation(false);
     setHorizontalScrollMode(ScrollPerPixel);
 
@@ -262,7 +265,9 @@ void Grid::doItemsLayout()
 
 int Grid::Height_Of_Rows(int first, int end) const
 {
-    const auto at = [this](qsizetype row) { return m_needs.heights.begin() + std::min(row, qsizetype(m_needs.heights.size())); };
+    const auto at = [this](qsizetype row) {
+        return m_needs.heights.begin() + std::min(row, qsizetype(m_needs.heights.size()));
+    };
     return qRound(std::accumulate(at(first), at(end), 0.0));
 }
 
@@ -295,7 +300,8 @@ QSize Grid::sizeHint() const
     const_cast<Grid*>(this)->executeDelayedItemsLayout();
     const int width = qRound(std::accumulate(m_needs.widths.begin(), m_needs.widths.end(), 0.0));
     const int bar = m_fits_height ? 0 : verticalScrollBar()->sizeHint().width();
-    const int height = Height_Of_Rows(0, Fixed_Rows()) + hinted_rows * (fontMetrics().lineSpacing() + 2 * top_padding);
+    const int height =
+        Height_Of_Rows(0, Fixed_Rows()) + hinted_rows * (fontMetrics().lineSpacing() + 2 * top_padding);
     return {width + bar + 2 * frameWidth(), height + 2 * frameWidth()};
 }
 
@@ -343,7 +349,8 @@ void Grid::selectionChanged(const QItemSelection& selected, const QItemSelection
 }
 
 /// The user can move the selection but not drop it: windows act on the selected row.
-QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* event) const
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index,
+                                                           const QEvent* event) const
 {
     if (!index.isValid() || (event && event->type() == QEvent::MouseButtonRelease))
         return QItemSelectionModel::NoUpdate;
@@ -354,7 +361,8 @@ QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& in
 void Grid::Paint_Cell(QPainter& painter, const QRect& rect, int row, int column) const
 {
     const Cell_Range range = Merged_Range(row, column);
-    QRect whole = rect.adjusted(0, -Height_Of_Rows(range.top(), row), 0, Height_Of_Rows(row + 1, range.bottom() + 1));
+    QRect whole =
+        rect.adjusted(0, -Height_Of_Rows(range.top(), row), 0, Height_Of_Rows(row + 1, range.bottom() + 1));
     for (int other = range.left(); other <= range.right(); ++other)
         whole.adjust(other < column ? -columnWidth(other) : 0, 0, other > column ? columnWidth(other) : 0, 0);
 
@@ -363,7 +371,8 @@ void Grid::Paint_Cell(QPainter& painter, const QRect& rect, int row, int column)
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.fillRect(whole, To_QColor(grid_colour::line));
-    painter.fillRect(whole.adjusted(0, 0, -1, -1), is_selected ? Selected_Colour(look.back) : To_QColor(look.back));
+    painter.fillRect(whole.adjusted(0, 0, -1, -1),
+                     is_selected ? Selected_Colour(look.back) : To_QColor(look.back));
     painter.setFont(Cell_Font(font(), look));
     painter.setPen(isEnabled() ? To_QColor(look.fore) : palette().color(QPalette::Disabled, QPalette::Text));
     painter.drawText(whole.adjusted(side_padding, 0, -side_padding - 1, -1),

@@ -213,7 +213,8 @@ Cell_Range Grid_Cells::Merged_Range(int row, int column, int first_row, int last
     const bool is_heading = row < m_fixed_rows;
     first_row = std::max(first_row, is_heading ? 0 : m_fixed_rows);
     last_row = std::min(last_row, (is_heading ? m_fixed_rows : Rows()) - 1);
-    Cell_Range range = Range_Across(row, column) & Cell_Range(0, first_row, Columns(), last_row - first_row + 1);
+    Cell_Range range =
+        Range_Across(row, column) & Cell_Range(0, first_row, Columns(), last_row - first_row + 1);
 
     // Merging across comes first, so that every merged cell is a rectangle.
     const QString& text = At(row, column).text;

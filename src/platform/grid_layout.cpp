@@ -51,10 +51,14 @@ std::vector<double> Stretch_Columns(const Grid_Cells& cells, std::vector<double>
 
     // A column that needs more than its share keeps what it needs, and the others divide the rest anew.
     while (!stretching.empty()) {
-        const double shares = std::accumulate(stretching.begin(), stretching.end(), 0.0,
-                                              [&](double sum, int column) { return sum + cells.Column_Share(column); });
-        const auto part = [&](int column) { return shares > 0 ? room * cells.Column_Share(column) / shares : 0; };
-        const auto tight = std::ranges::find_if(stretching, [&](int column) { return needed[column] > part(column); });
+        const double shares =
+            std::accumulate(stretching.begin(), stretching.end(), 0.0,
+                            [&](double sum, int column) { return sum + cells.Column_Share(column); });
+        const auto part = [&](int column) {
+            return shares > 0 ? room * cells.Column_Share(column) / shares : 0;
+        };
+        const auto tight =
+            std::ranges::find_if(stretching, [&](int column) { return needed[column] > part(column); });
         if (tight == stretching.end()) {
             for (const int column : stretching)
                 needed[column] = part(column);

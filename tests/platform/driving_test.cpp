@@ -75,7 +75,8 @@ TEST_F(Driving, Finds_Clipped_Controls)
     Add<QCheckBox>("far", {550, 0, 100, 30}).setText("b");
     window.show();
     EXPECT_THAT(Clipped_Controls(window),
-                testing::ElementsAre("narrow \"A long caption\" does not fit", "covered \"a\" overlaps", "far \"b\" lies outside"));
+                testing::ElementsAre("narrow \"A long caption\" does not fit", "covered \"a\" overlaps",
+                                     "far \"b\" lies outside"));
 }
 
 } // namespace

@@ -22,9 +22,11 @@ protected:
         window.resize(640, 360);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        QObject::connect(&grid, &Grid::Current_Row_Changed, [this](int row) { told << QString("row %1").arg(row); });
-        QObject::connect(&grid, &Grid::Cell_Clicked,
-                         [this](int row, int column) { told << QString("click %1,%2").arg(row).arg(column); });
+        QObject::connect(&grid, &Grid::Current_Row_Changed,
+                         [this](int row) { told << QString("row %1").arg(row); });
+        QObject::connect(&grid, &Grid::Cell_Clicked, [this](int row, int column) {
+            told << QString("click %1,%2").arg(row).arg(column);
+        });
         QObject::connect(&grid, &Grid::Cell_Activated,
                          [this](int row, int column) { told << QString("open %1,%2").arg(row).arg(column); });
     }
@@ -69,7 +71,8 @@ TEST_F(Grids, Tell_What_The_User_Does_And_Nothing_That_Code_Does)
     Press(grid, Qt::Key_Up);
     Press(grid, Qt::Key_Return);
     Double_Click_Cell(grid, 79, 2);
-    EXPECT_THAT(told, ElementsAre("row 1", "row 80", "click 80,1", "row 79", "open 79,1", "click 79,2", "open 79,2"));
+    EXPECT_THAT(
+        told, ElementsAre("row 1", "row 80", "click 80,1", "row 79", "open 79,1", "click 79,2", "open 79,2"));
     Press(grid, Qt::Key_Tab);
     EXPECT_TRUE(next.hasFocus());
 }
@@ -134,7 +137,8 @@ TEST_F(Grids, Merge_And_Colour_Cells_Under_Headings_That_Stay)
     grid.Merge_Equal_In_Column(0);
     grid.Set_Alignment(2, Qt::AlignLeft);
     for (int event = 0; event < 40; ++event) {
-        const int row = grid.Append_Row({event < 3 ? "Kind" : "급제동", "10:15", "속도 80km/h", event % 2 ? "20" : "속도 80km/h"});
+        const int row = grid.Append_Row(
+            {event < 3 ? "Kind" : "급제동", "10:15", "속도 80km/h", event % 2 ? "20" : "속도 80km/h"});
         grid.Merge_Equal_In_Row(row);
         grid.Set_Back_Colour(row, 2, Colour{0x8080FF});
     }
@@ -171,17 +175,6 @@ TEST_F(Grids, A_Small_Sheet_Without_Fixed_Rows_Shows_All_Of_Them)
     EXPECT_EQ(grid.Current_Row(), 0);
     EXPECT_GT(grid.rowHeight(1), grid.rowHeight(0));
     EXPECT_EQ(grid.viewport()->height(), grid.rowHeight(0) + grid.rowHeight(1));
-}
-
-TEST_F(Grids, TMP_Speed)
-{
-    QStringList h; for (int i=0;i<14;++i) h << QString("머리%1").arg(i);
-    grid.Set_Headings(h);
-    for (int k=0;k<2;++k){
-    QElapsedTimer t; t.start();
-    grid.Clear_Data();
-    for (int r=0;r<10000;++r){ QStringList x; for(int i=0;i<14;++i) x<<QString::number(r*977+i); grid.Append_Row(x);}
-    qDebug() << "fill" << t.elapsed(); QApplication::processEvents(); window.grab(); qDebug() << t.elapsed();}
 }
 
 } // namespace

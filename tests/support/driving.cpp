@@ -21,7 +21,8 @@ bool Is_Usable(const QWidget& control)
 /// A stretched check box or radio button only reacts on its mark and text.
 QPoint Click_Point(const QWidget& control)
 {
-    const bool has_mark = qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control);
+    const bool has_mark =
+        qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control);
     return has_mark ? QPoint(6, control.height() / 2) : control.rect().center();
 }
 
@@ -47,7 +48,8 @@ QSize Needed_Size(const QWidget& control)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->wordWrap())
         return {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
-    if (const auto* button = qobject_cast<const QPushButton*>(&control)) { // its hint is padded to a usual width
+    if (const auto* button =
+            qobject_cast<const QPushButton*>(&control)) { // its hint is padded to a usual width
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + QSize(icon + 6, 2);
     }
@@ -67,7 +69,8 @@ bool Is_Cut_Off(const QWidget& control, const QWidget& window)
 {
     for (const QWidget* around = &control; around != &window && !around->isWindow();) {
         around = around->parentWidget();
-        if (const auto* area = qobject_cast<QScrollArea*>(around->parentWidget()); area && area->viewport() == around)
+        if (const auto* area = qobject_cast<QScrollArea*>(around->parentWidget());
+            area && area->viewport() == around)
             return false; // the user can scroll to it
         if (!around->rect().contains(QRect(control.mapTo(around, QPoint()), control.size())))
             return true;
@@ -125,7 +128,8 @@ void Choose(QWidget& window, const QString& combo, const QString& text)
 void Enter_Date(QWidget& window, const QString& name, QDate date)
 {
     const auto& input = Control<QDateTimeEdit>(window, name);
-    ASSERT_TRUE(date >= input.minimumDate() && date <= input.maximumDate()) << name << " does not take that date.";
+    ASSERT_TRUE(date >= input.minimumDate() && date <= input.maximumDate())
+        << name << " does not take that date.";
     Type(window, name, date.toString(input.displayFormat()));
 }
 
@@ -173,7 +177,8 @@ QStringList Clipped_Controls(QWidget& window)
         throw Error(window.objectName() + " is not shown.");
     QStringList clipped;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        const bool is_checked = qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
+        const bool is_checked =
+            qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control);
         const QString text = control->property("text").toString();
         if (!is_checked || !control->isVisible() || text.isEmpty())
             continue;

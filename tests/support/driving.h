@@ -18,8 +18,9 @@ T& Control(QWidget& window, const QString& name)
     for (QWidget* widget : named)
         if (auto* control = dynamic_cast<T*>(widget))
             return *control;
-    throw Error(named.isEmpty() ? QString("%1 has no control %2.").arg(window.objectName(), name)
-                                : QString("%1 is of another kind: %2.").arg(name, named[0]->metaObject()->className()));
+    throw Error(named.isEmpty()
+                    ? QString("%1 has no control %2.").arg(window.objectName(), name)
+                    : QString("%1 is of another kind: %2.").arg(name, named[0]->metaObject()->className()));
 }
 
 void Click(QWidget& window, const QString& name);
