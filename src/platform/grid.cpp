@@ -213,6 +213,12 @@ Grid::Grid(const QString& name, QWidget* parent) : QTableView(parent), m_model(n
     connect(this, &Grid::clicked, this,
             [this](const QModelIndex& index) { emit Cell_Clicked(Row_Of(index), index.column()); });
     connect(this, &Grid::doubleClicked, this, &Grid::Activate);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+Grid::~Grid()
+{
+    setModel(nullptr); // the view outlives the cells, and an open editor would still write to them
 }
 
 QModelIndex Grid::Index_Of(int row, int column) const
@@ -365,6 +371,11 @@ void Grid::Paint_Cell(QPainter& painter, const QRect& rect, int row, int column)
         rect.adjusted(0, -Height_Of_Rows(range.top(), row), 0, Height_Of_Rows(row + 1, range.bottom() + 1));
     for (int other = range.left(); other <= range.right(); ++other)
         whole.adjust(other < column ? -columnWidth(other) : 0, 0, other > column ? columnWidth(other) : 0, 0);
+
+    if (range.height() > 1 && row >= Fixed_Rows()) { // keeps the text of a tall cell in sight
+        whole.setTop(std::max(whole.top(), 0));
+        whole.setBottom(std::min(whole.bottom(), viewport()->height()));
+    }
 
     const Cell_Look look = Look(range.top(), range.left());
     const bool is_selected = Current_Row() >= range.top() && Current_Row() <= range.bottom();

@@ -14,6 +14,7 @@ class Grid : public QTableView, public Grid_Cells {
 
 public:
     explicit Grid(const QString& name, QWidget* parent = nullptr);
+    ~Grid() override;
 
     /// The selected row; -1 while there is none, as after the row was removed.
     int Current_Row() const;

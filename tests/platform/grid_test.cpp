@@ -104,6 +104,9 @@ TEST_F(Grids, Only_Chosen_Cells_Take_Typing)
     grid.Clear_Data(); // with the editor open
     QApplication::processEvents();
     EXPECT_EQ(grid.Rows(), 1);
+
+    Fill(1);
+    EXPECT_EQ(type_into(1, 1), "xy"); // and the window closes with the editor open
 }
 
 TEST_F(Grids, Columns_Fill_The_Width_By_Their_Shares_But_Never_Clip)
