@@ -1,0 +1,110 @@
+#include "shell/layouts.h"
+
+#include <QTabWidget>
+
+namespace tavik {
+namespace {
+
+QBoxLayout* Box_Of(QBoxLayout::Direction direction, const std::vector<Layout_Item>& items)
+{
+    auto* box = new QBoxLayout(direction);
+    for (const Layout_Item& item : items) {
+        if (auto* const* widget = std::get_if<QWidget*>(&item.content))
+            box->addWidget(*widget, item.share);
+        else if (auto* const* layout = std::get_if<QLayout*>(&item.content))
+            box->addLayout(*layout, item.share);
+        else
+            box->addStretch(item.share);
+    }
+    return box;
+}
+
+void Collect_Tab_Stops(QWidget& widget, QWidgetList& stops);
+
+void Collect_Tab_Stops(QLayout& layout, QWidgetList& stops)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        if (QWidget* widget = layout.itemAt(i)->widget())
+            Collect_Tab_Stops(*widget, stops);
+        else if (QLayout* inner = layout.itemAt(i)->layout())
+            Collect_Tab_Stops(*inner, stops);
+    }
+}
+
+void Collect_Tab_Stops(QWidget& widget, QWidgetList& stops)
+{
+    if (widget.focusPolicy() & Qt::TabFocus)
+        stops << &widget;
+    if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+        for (int page = 0; page < tabs->count(); ++page)
+            Collect_Tab_Stops(*tabs->widget(page), stops);
+    } else if (widget.layout()) {
+        Collect_Tab_Stops(*widget.layout(), stops);
+    }
+}
+
+QWidgetList Tab_Stops(QWidget& window)
+{
+    QWidgetList stops;
+    Collect_Tab_Stops(window, stops);
+    return stops;
+}
+
+} // namespace
+
+Layout_Item Grows(Layout_Item item, int share)
+{
+    item.share = share;
+    return item;
+}
+
+QBoxLayout* Row_Of(const std::vector<Layout_Item>& items)
+{
+    return Box_Of(QBoxLayout::LeftToRight, items);
+}
+
+QBoxLayout* Column_Of(const std::vector<Layout_Item>& items)
+{
+    return Box_Of(QBoxLayout::TopToBottom, items);
+}
+
+QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows)
+{
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const auto& [caption, item] : rows) {
+        if (auto* const* widget = std::get_if<QWidget*>(&item.content))
+            form->addRow(caption, *widget);
+        else
+            form->addRow(caption, std::get<QLayout*>(item.content));
+    }
+    return form;
+}
+
+QGroupBox* Panel(const QString& title, QLayout* content)
+{
+    auto* panel = new QGroupBox(title);
+    panel->setProperty("titled", !title.isEmpty());
+    panel->setLayout(content);
+    return panel;
+}
+
+void Order_Tabs(QWidget& window)
+{
+    const QWidgetList stops = Tab_Stops(window);
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+void Focus_Within(QWidget& window)
+{
+    QWidgetList candidates = Tab_Stops(window);
+    if (QWidget* last = window.focusWidget())
+        candidates.prepend(last);
+    for (QWidget* candidate : candidates)
+        if (candidate->isEnabled() && candidate->isVisibleTo(&window))
+            return candidate->setFocus();
+}
+
+} // namespace tavik

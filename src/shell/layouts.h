@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <variant>
+#include <vector>
+
+// Windows are laid out by nesting these, which gives them all the same margins and spacing:
+//
+//     setLayout(Column_Of({Panel(Text::Period, Row_Of({m_period.Layout(), Stretch{}, query})),
+//                          Grows(m_grid)}));
+
+namespace tavik {
+
+/// Empty space that takes up what is left.
+struct Stretch {};
+
+struct Layout_Item {
+    Layout_Item(QWidget* widget) : content(widget) {}
+    Layout_Item(QLayout* layout) : content(layout) {}
+    Layout_Item(Stretch) : share(1) {}
+
+    std::variant<std::monostate, QWidget*, QLayout*> content;
+    int share = 0;
+};
+
+/// The item takes this share of the spare room.
+Layout_Item Grows(Layout_Item item, int share = 1);
+
+QBoxLayout* Row_Of(const std::vector<Layout_Item>& items);
+QBoxLayout* Column_Of(const std::vector<Layout_Item>& items);
+/// Captions on the left, their inputs on the right.
+QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows);
+/// A white card, with a heading unless the title is empty.
+QGroupBox* Panel(const QString& title, QLayout* content);
+
+/// Makes the Tab key follow the order of the layouts. Child windows get this by themselves.
+void Order_Tabs(QWidget& window);
+/// Gives the focus to the control of the window that had it last, else to its first.
+void Focus_Within(QWidget& window);
+
+} // namespace tavik
