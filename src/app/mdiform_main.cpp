@@ -1,0 +1,76 @@
+#include "app/mdiform_main.h"
+
+#include "app/account.h"
+#include "app/navigation.h"
+#include "app/navigation_tree.h"
+#include "shell/controls.h"
+#include "shell/layouts.h"
+#include "shell/style.h"
+#include "shell/window_registry.h"
+#include "store/cls_db.h"
+
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tavik {
+namespace {
+
+constexpr QSize first_size(1280, 760);
+constexpr int user_panel = 2;
+
+} // namespace
+
+MDIForm_Main::MDIForm_Main()
+{
+    setObjectName("MDIForm_Main");
+    setWindowTitle("Tavik");
+    setContextMenuPolicy(Qt::NoContextMenu); // Qt's own would hide the toolbar for good
+    addToolBar(Make_Toolbar());
+
+    QLayout* body =
+        Row_Of({new Navigation_Tree(Tree_Groups(), [this] { close(); }), Grows(new Window_Registry)});
+    body->setContentsMargins({});
+    body->setSpacing(0);
+    setCentralWidget(new QWidget);
+    centralWidget()->setLayout(body);
+
+    Make_Status_Bar();
+    resize(first_size);
+}
+
+QToolBar* MDIForm_Main::Make_Toolbar()
+{
+    auto* toolbar = Named<QToolBar>("Toolbar");
+    toolbar->setMovable(false);
+    toolbar->setIconSize({26, 26});
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    int number = 0;
+    for (const Navigation_Entry& entry : Toolbar_Entries()) {
+        QAction* action = toolbar->addAction(Load_Icon(entry.icon), entry.caption);
+        action->setEnabled(entry.open != nullptr);
+        On(action, &QAction::triggered, Site::Navigation, entry.open);
+        QWidget* button = toolbar->widgetForAction(action);
+        button->setObjectName("SSCommand" + QString::number(++number));
+        button->setMinimumWidth(80);
+    }
+    return toolbar;
+}
+
+void MDIForm_Main::Make_Status_Bar()
+{
+    statusBar()->setObjectName("StatusBar1");
+    for (int i = 0; i < std::ssize(m_panels); ++i) {
+        m_panels[i] = Make_Label(Element_Name("Panels", i + 1));
+        statusBar()->addPermanentWidget(m_panels[i], i == 0 ? 1 : 0);
+    }
+    Set_Status(user_panel, Account_Name(g_Cls_DB->Connection()));
+    connect(g_Windows, &Window_Registry::Status_Changed, this, &MDIForm_Main::Set_Status);
+}
+
+void MDIForm_Main::Set_Status(int panel, const QString& text)
+{
+    m_panels.at(panel - 1)->setText(text);
+}
+
+} // namespace tavik

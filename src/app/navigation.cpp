@@ -1,0 +1,93 @@
+#include "app/navigation.h"
+
+#include "app/frm_config.h"
+#include "shell/window_registry.h"
+#include "strings/app.h"
+#include "strings/common.h"
+
+namespace tavik {
+namespace {
+
+using Entry = Navigation_Entry;
+
+const Entry settings{Text::Configuration, "settings", Open<frm_Config>};
+
+// Maintenance
+const Entry optimisation{Text::Optimization, "compact"};
+const Entry period_export{Text::Database_Export, "export"};
+const Entry archive_import{Text::Database_Import, "import"};
+const Entry deletion{Text::Menu_Delete_Data, "delete"};
+const Entry date_check{Text::Menu_Date_Check, "calendar"};
+const Entry code_change{Text::Menu_Code_Change, "code_change"};
+
+// Registers
+const Entry cars{Text::Car_Management, "car"};
+const Entry drivers{Text::Driver_Management, "driver"};
+const Entry standards{Text::Menu_Standards, "standards"};
+const Entry repairs{Text::Menu_Repairs, "repair"};
+const Entry input_names{Text::Menu_Input_Names, "inputs"};
+const Entry routes{Text::Menu_Routes, "route"};
+
+// Reception
+const Entry reception{Text::Menu_Receive, "pack"};
+const Entry selective_reception{Text::Menu_Selective_Reception, "usb"};
+const Entry saved_file{Text::Menu_Saved_File, "file"};
+const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card"};
+
+// Analysis
+const Entry hour_chart{Text::Menu_Hour_Chart, "hour_chart"};
+const Entry day_chart{Text::Menu_Day_Chart, "day_chart"};
+const Entry quick_brakes{Text::Menu_Quick_Brakes, "workbook"};
+const Entry overspeeds{Text::Menu_Overspeeds, "workbook"};
+const Entry long_overspeeds{Text::Menu_Long_Overspeeds, "workbook"};
+const Entry quick_accelerations{Text::Menu_Quick_Accelerations, "workbook"};
+const Entry idles{Text::Menu_Idles, "workbook"};
+const Entry daily_report{Text::Menu_Daily_Report, "daily_report"};
+const Entry second_values{Text::Menu_Second_Values, "workbook"};
+const Entry driver_days{Text::Menu_By_Day, "workbook"};
+const Entry driver_totals{Text::Menu_Totals, "workbook"};
+const Entry speed_bands{Text::Menu_Speed_Bands, "workbook"};
+const Entry car_days{Text::Menu_By_Day, "workbook"};
+const Entry car_totals{Text::Menu_Totals, "workbook"};
+const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook"};
+
+// Statistics
+const Entry drive_periods{Text::Daily_Operation_Information, "list"};
+const Entry daily_status{Text::Menu_Daily_Status, "daily_status"};
+const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
+const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
+
+// Exchange
+const Entry remote_reception{Text::Menu_Remote_Reception, "remote"};
+const Entry submission{Text::Menu_Submission, "submit"};
+
+// Migration
+const Entry migration_tool{Text::Menu_Migration, "migrate"};
+
+} // namespace
+
+std::vector<Navigation_Group> Tree_Groups()
+{
+    return {
+        {Text::Menu_File, "database", {optimisation, period_export, archive_import, deletion}},
+        {Text::Basic_Data, "registers", {cars, drivers, standards, repairs}, true},
+        {Text::Menu_Reception, "receive", {selective_reception, saved_file}},
+        {Text::Menu_Analysis,
+         "analysis",
+         {hour_chart, day_chart, quick_brakes, overspeeds, long_overspeeds, quick_accelerations, idles,
+          daily_report, second_values, drive_periods},
+         true},
+        {Text::Menu_Driver_Summaries, "driver", {driver_days, driver_totals, speed_bands}},
+        {Text::Menu_Car_Summaries, "car", {car_days, car_totals, all_car_days}},
+        {Text::Menu_Operation_Status, "status", {daily_status, ranking}},
+        {Text::Menu_Tools, "tools", {settings, input_names, routes, date_check}},
+    };
+}
+
+std::vector<Navigation_Entry> Toolbar_Entries()
+{
+    return {settings, driver_stick, migration_tool,   day_chart,  hour_chart,  daily_status, daily_report,
+            ranking,  reception,    remote_reception, submission, code_change, fuel_cost};
+}
+
+} // namespace tavik

@@ -1,0 +1,48 @@
+#include "app/program.h"
+
+#include "app/frm_splash.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/program_folder.h"
+#include "shell/configuration.h"
+#include "shell/report_selection.h"
+#include "shell/start_up.h"
+#include "store/cls_db.h"
+#include "strings/app.h"
+
+namespace tavik {
+
+bool Program::Start(frm_Splash& login)
+{
+    try {
+        Main_Start();
+        Lock_Program_Folder();
+        Open_Store();
+        login.Ask_For_Login();
+        return true;
+    } catch (const std::exception& error) {
+        Complain(QString(Text::Cannot_Start).arg(error.what()));
+        return false;
+    }
+}
+
+/// Compacting replaces the database file; a second program would go on writing into the old one.
+void Program::Lock_Program_Folder()
+{
+    m_lock = std::make_unique<QLockFile>(File_Path(Folder::Db, "tavik.lock"));
+    m_lock->setStaleLockTime(0); // only the end of its owner frees it
+    if (m_lock->tryLock())
+        return;
+    if (m_lock->error() == QLockFile::LockFailedError)
+        throw Error(QString(Text::Already_Running).arg(g_App_Path));
+    throw Error(Folder_Path(Folder::Db) + ": cannot write to the folder");
+}
+
+void Program::Release_Globals()
+{
+    g_Cls_DB.reset();
+    g_Cls_Report.reset();
+    g_Cls_Config.reset();
+}
+
+} // namespace tavik
