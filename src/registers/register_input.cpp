@@ -13,6 +13,7 @@ namespace {
 using Form = Register_Field::Form;
 
 constexpr int last_short_year = 2029;
+constexpr int gap_before_unit = 6;
 
 /// Stands for a stored text that is no date.
 QDate Zero_Date()
@@ -49,6 +50,7 @@ QWidget* Register_Input::Widget() const
 QLayout* Register_Input::Layout() const
 {
     QBoxLayout* row = Row_Of({Grows(Widget())});
+    row->setSpacing(gap_before_unit);
     if (!m_field.unit.isEmpty())
         row->addWidget(Make_Label("Label2_1", m_field.unit));
     return row;

@@ -69,7 +69,8 @@ void Rescore_Trip(Cls_DB& store, const Row& row)
 
     const QString overspeeds = Recount_Overspeeds(db, trip, limit);
     if (const auto path = Day_File_Of(trip.key)) {
-        const Second_Data_File seconds = Read_Day_File(*path);
+        // The battery values, half of a long file, are not needed.
+        const auto seconds = Second_Data_File::Read(Read_File(*path, Second_Data_File::short_size));
         const Day_Events events = Detect_Events(seconds.Speeds(), seconds.Engine(), limit, *g_Cls_Config);
         Take_Counts(trip.counts, events.counts, car);
         if (!store.DB_Save_D_D1_st(trip.key, overspeeds, events))
