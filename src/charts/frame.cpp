@@ -95,12 +95,13 @@ public:
         Row_Label(y, QString::number(value));
     }
 
-    /// Centred on `y` in the title column, clear of scale labels as wide as `beside`.
-    void Title(double y, const QString& text, const QString& beside) const
+    /// In the title column of a band, clear of scale labels as wide as `beside`.
+    void Title(double top, double bottom, QString text, const QString& beside) const
     {
-        const double height = m_target.TextHeight(text);
         const double width = g_Graph_Left - g_Graph_Gap - m_target.TextWidth(beside);
-        m_target.Print_Fitted({g_Graph_Gap, y - height / 2, width, height}, text);
+        if (m_target.TextWidth(text) > 1.25 * width && text.contains(' '))
+            text[text.lastIndexOf(' ')] = '\n';
+        m_target.Print_Fitted({g_Graph_Gap, top, width, bottom - top}, text);
     }
 
     /// Over the grid: the borders, the speed limit and the titles of the upper bands.
@@ -115,10 +116,10 @@ public:
             Rule(g_Graph_Left, Make_Y(g_Cls_Report->Speed_Limit), purple);
 
         const QString widest_value = "0000";
-        Title((g_Graph_Top + g_Rpm_Top) / 2, Text::Operation_Status, {});
+        Title(g_Graph_Top, g_Rpm_Top, Text::Operation_Status, {});
         if (Has_Rpm())
-            Title((g_Rpm_Top + g_Speed_Top) / 2, "R.P.M", widest_value);
-        Title((g_Speed_Top + g_Speed_Base) / 2, QString(Text::Driving_Speed) + "\n(Km/h)", widest_value);
+            Title(g_Rpm_Top, g_Speed_Top, "R.P.M", widest_value);
+        Title(g_Speed_Top, g_Speed_Base, QString(Text::Driving_Speed) + "\n(Km/h)", widest_value);
     }
 
 private:
@@ -157,7 +158,7 @@ void Picture_Base_Draw(const Trip_State& trip, const Chart_State& chart, Drawing
         frame.Value_Grid();
         frame.Scale_Row(Make_Y_D(half_stroke_km), half_stroke_km);
         frame.Finish();
-        frame.Title(Make_Y_D(half_stroke_km), Text::Total_Driving_Distance, "00");
+        frame.Title(g_Speed_Base, g_Graph_Bottom, Text::Total_Driving_Distance, "00");
     });
 }
 
@@ -166,7 +167,7 @@ void Picture_Base_Draw_360(const Trip_State& trip, const Chart_State& chart, Dra
     Guard(Site::Draw_Chart_Frame, [&] {
         const QString hour = trip.Sec_EndTime.left(2) + QString(Text::Hour_Unit);
         Frame frame(chart, target, colours::white);
-        frame.Time_Grid(Hour_Axis(chart), To_Dashed_Date2(trip.StartDay) + "  " + hour, 1);
+        frame.Time_Grid(Hour_Axis(chart), To_Dashed_Date2(trip.Sec_EndDay) + "  " + hour, 1);
         frame.Value_Grid();
         if (chart.Out_Direction == on_whole_page)
             for (const double row : {1.5, 4.5})

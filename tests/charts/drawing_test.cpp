@@ -94,7 +94,7 @@ TEST_F(Charts, Have_True_And_Readable_Labels_At_Every_Zoom_Axis_And_Language)
 TEST_F(Charts, Label_The_Time_Axis_By_Their_Zoom)
 {
     g_Language = Language::Korean;
-    db.StartDay = "240301";
+    db.StartDay = db.Sec_EndDay = "240301";
     db.Sec_EndTime = "085959";
     const auto axis = [](Picture_Box& box) {
         std::map<double, QString> labels;
