@@ -67,7 +67,8 @@ TEST_F(Workbooks, Carry_The_Templates_Cells_Styles_Merges_And_Widths)
 
 TEST_F(Workbooks, Place_Cells_Beside_A_Merge_From_Above_As_LibreOffice_Saves_Them)
 {
-    const auto book = Open(R"(<Row><Cell ss:MergeDown="1"/><Cell/><Cell ss:MergeAcross="1" ss:MergeDown="1"/></Row>
+    const auto book =
+        Open(R"(<Row><Cell ss:MergeDown="1"/><Cell/><Cell ss:MergeAcross="1" ss:MergeDown="1"/></Row>
         <Row><Cell><Data>B</Data></Cell><Cell><Data>E</Data></Cell></Row>)");
     EXPECT_EQ(Finished(*book).Row(2), "|B|||E");
 }
