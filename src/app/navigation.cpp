@@ -6,6 +6,10 @@
 #include "exchange/frm_st.h"
 #include "exchange/remote_reception.h"
 #include "migration/frm_dbmove.h"
+#include "registers/fleet_windows.h"
+#include "registers/form_regio.h"
+#include "registers/frm_nosun.h"
+#include "registers/frmregister_average.h"
 #include "shell/window_registry.h"
 #include "strings/app.h"
 #include "strings/common.h"
@@ -26,12 +30,12 @@ const Entry date_check{Text::Menu_Date_Check, "calendar"};
 const Entry code_change{Text::Menu_Code_Change, "code_change"};
 
 // Registers
-const Entry cars{Text::Car_Management, "car"};
-const Entry drivers{Text::Driver_Management, "driver"};
-const Entry standards{Text::Menu_Standards, "standards"};
-const Entry repairs{Text::Menu_Repairs, "repair"};
-const Entry input_names{Text::Menu_Input_Names, "inputs"};
-const Entry routes{Text::Menu_Routes, "route"};
+const Entry cars{Text::Car_Management, "car", Open<registers::frmRegister_Car>};
+const Entry drivers{Text::Driver_Management, "driver", Open<registers::frmRegister_Driver>};
+const Entry standards{Text::Menu_Standards, "standards", Open<registers::frmRegister_Average>};
+const Entry repairs{Text::Menu_Repairs, "repair", Open<registers::frm_Equipment>};
+const Entry input_names{Text::Menu_Input_Names, "inputs", Open<registers::Form_regio>};
+const Entry routes{Text::Menu_Routes, "route", Open<registers::frm_Nosun>};
 
 // Reception
 const Entry reception{Text::Menu_Receive, "pack"};
