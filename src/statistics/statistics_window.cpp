@@ -1,0 +1,105 @@
+#include "statistics/statistics_window.h"
+
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "shell/progress.h"
+
+#include <QRegularExpression>
+
+namespace tavik::statistics {
+
+Statistics_Window::Statistics_Window(const QString& name, const QString& caption, const QString& icon)
+    : Child_Window(name, caption, icon), m_grid(new Grid("VSFlexGrid1", this))
+{
+}
+
+QWidget* Statistics_Window::Top_Panel(const std::vector<Layout_Item>& choices,
+                                      const std::vector<QWidget*>& buttons)
+{
+    QBoxLayout* row = Row_Of(choices);
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    for (int item = 0; item < row->count(); ++item)
+        row->itemAt(item)->setAlignment(Qt::AlignBottom);
+    return Panel({}, row);
+}
+
+QLayout* Statistics_Window::Captioned(const QString& label, const QString& caption, QWidget* input)
+{
+    QBoxLayout* column = Column_Of({Make_Label(label, caption), input});
+    column->setSpacing(3);
+    return column;
+}
+
+QPushButton* Statistics_Window::Query_Button(const QString& caption, std::function<void()> query)
+{
+    QPushButton* button = Make_Main_Button("SSCommand1", caption, "search");
+    On_Click(button, Site::Statistics, [query = std::move(query)] { Run(query); });
+    return button;
+}
+
+QPushButton* Statistics_Window::Excel_Button(const QString& name, const QString& caption,
+                                             std::function<void()> work)
+{
+    QPushButton* button = Make_Button(name, caption, "workbook");
+    On_Click(button, Site::Statistics, [work = std::move(work)] { Run(work); });
+    return button;
+}
+
+void Statistics_Window::Run(const std::function<void()>& work)
+{
+    const bool has_worked = Guard(Site::Statistics, [&] {
+        const Busy_Pointer busy;
+        work();
+    });
+    if (!has_worked)
+        Complain(processing_error);
+}
+
+QString Statistics_Window::Wrapped(const QString& heading)
+{
+    // Between two words, or where Hangul follows Latin letters.
+    static const QRegularExpression possible_break("(?<= )(?=\\S)|(?<=[a-z])(?=[가-힣])");
+    qsizetype best = 0;
+    const auto imbalance = [&](qsizetype at) { return std::abs(heading.size() - 2 * at); };
+    for (const QRegularExpressionMatch& match : possible_break.globalMatch(heading))
+        if (imbalance(match.capturedStart()) < imbalance(best))
+            best = match.capturedStart();
+    return best == 0 ? heading : heading.first(best) + '\n' + heading.sliced(best);
+}
+
+void Statistics_Window::Set_Wrapped_Headings(QStringList headings)
+{
+    std::ranges::transform(headings, headings.begin(), Wrapped);
+    m_grid->Set_Headings(headings);
+}
+
+void Statistics_Window::Align_Right(int first_column, int last_column)
+{
+    for (int column = first_column; column <= last_column; ++column)
+        m_grid->Set_Alignment(column, Qt::AlignRight);
+}
+
+void Statistics_Window::On_Link(int column, const std::function<void(int row)>& follow)
+{
+    constexpr int code_column = 1;
+    for (const auto signal : {&Grid::Cell_Clicked, &Grid::Cell_Activated})
+        connect(m_grid, signal, this, [this, column, follow](int row, int clicked_column) {
+            if (clicked_column == column && !m_grid->Text(row, code_column).isEmpty())
+                Run([&] { follow(row); });
+        });
+}
+
+void Statistics_Window::Show_As_Link(int row, int column)
+{
+    constexpr Colour link{0xA8540F};
+    m_grid->Set_Fore_Colour(row, column, link);
+}
+
+QString Figure_Text(std::optional<double> figure)
+{
+    return figure ? Number_Text(*figure) : QString();
+}
+
+} // namespace tavik::statistics
