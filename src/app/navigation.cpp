@@ -2,6 +2,10 @@
 
 #include "app/frm_config.h"
 #include "shell/window_registry.h"
+#include "statistics/frm_carcondition.h"
+#include "statistics/frm_daydrive.h"
+#include "statistics/frm_dayreport.h"
+#include "statistics/frm_overfuel.h"
 #include "strings/app.h"
 #include "strings/common.h"
 
@@ -52,10 +56,10 @@ const Entry car_totals{Text::Menu_Totals, "workbook"};
 const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook"};
 
 // Statistics
-const Entry drive_periods{Text::Daily_Operation_Information, "list"};
-const Entry daily_status{Text::Menu_Daily_Status, "daily_status"};
-const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
-const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
+const Entry drive_periods{Text::Daily_Operation_Information, "list", Open<statistics::frm_dayreport>};
+const Entry daily_status{Text::Menu_Daily_Status, "daily_status", Open<statistics::Frm_daydrive>};
+const Entry ranking{Text::Menu_Monthly_Status, "ranking", Open<statistics::frm_CarCondition>};
+const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel", Open<statistics::frm_overfuel>};
 
 // Exchange
 const Entry remote_reception{Text::Menu_Remote_Reception, "remote"};

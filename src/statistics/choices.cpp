@@ -44,11 +44,4 @@ Sql_Condition Route_Condition(const Period& period, const std::optional<QString>
     return condition;
 }
 
-Trip_Filter Trips_Of(Unit unit, const QString& code, const Period& period)
-{
-    Trip_Filter filter{period};
-    (unit == Unit::Car ? filter.car : filter.driver) = code;
-    return filter;
-}
-
 } // namespace tavik::statistics

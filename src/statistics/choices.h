@@ -22,6 +22,5 @@ QStringList Registered_Routes(Database& db);
 
 /// A WHERE condition for `D_D1`: the trips of the period, by the cars of `route` when there is one.
 Sql_Condition Route_Condition(const Period& period, const std::optional<QString>& route);
-Trip_Filter Trips_Of(Unit unit, const QString& code, const Period& period);
 
 } // namespace tavik::statistics

@@ -71,7 +71,7 @@ QString frm_CarCondition::Code_Heading() const
 
 void frm_CarCondition::Write_Headings()
 {
-    Set_Wrapped_Headings({Text::Rank, Code_Heading(), Chosen_Unit() == Unit::Car ? "차량번호" : "운전자 성명",
+    Set_Compact_Headings({Text::Rank, Code_Heading(), Chosen_Unit() == Unit::Car ? "차량번호" : "운전자 성명",
                           "10Km/h이내", "20Km/h이내", "30Km/h이내", Text::Overspeed_Count,
                           Text::Quick_Acceleration_Count, Text::Quick_Brake_Count, Text::Long_Overspeed_Count,
                           "IDLE", "IDLE시간", Text::Average_Marks, details_link});
@@ -121,8 +121,7 @@ void frm_CarCondition::Day_Status_Detail(int row)
 {
     const QString code = m_grid->Text(row, code_column);
     const QString month = m_month->currentText();
-    const auto trips =
-        List_Days(g_Cls_DB->Connection(), Trips_Of(Chosen_Unit(), code, Month_Key_Range(month)));
+    const auto trips = List_Days(g_Cls_DB->Connection(), Chosen_Unit(), code, Month_Key_Range(month));
     if (trips.empty())
         return Inform(Text::No_Data);
     Window<frm_daystatus>().Show_Trips(Chosen_Unit(), code, month, trips);

@@ -46,7 +46,7 @@ Frm_daydrive::Frm_daydrive()
          Make_Exit_Button("Command3", this)});
     setLayout(Column_Of({top, Grows(m_grid)}));
 
-    Set_Wrapped_Headings({Text::Rank, Text::Car_Code, Text::Driver_Code, Text::Beginning_Time,
+    Set_Compact_Headings({Text::Rank, Text::Car_Code, Text::Driver_Code, Text::Beginning_Time,
                           Text::Ending_Time, Text::Overspeed, Text::Quick_Brake, Text::Quick_Acceleration,
                           Text::Long_Overspeed, "Idle", Text::Marks, distance_heading, day_chart_link,
                           Text::Per_Second_Graph});

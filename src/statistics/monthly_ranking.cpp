@@ -3,6 +3,8 @@
 #include "platform/transaction.h"
 #include "store/fleet.h"
 
+#include <QHash>
+
 namespace tavik::statistics {
 namespace {
 
@@ -41,34 +43,35 @@ void Fill_Work_Table(Database& db, const Ranking_Choice& choice)
                trips.parameters);
 }
 
-std::optional<qint64> Idle_Seconds(Database& db, const Trip_Filter& filter)
+/// By the code in capitals. One pass reads the lists as they lie on the disk; a query for each code would
+/// jump about.
+QHash<QString, qint64> Idle_Seconds(Database& db, const Ranking_Choice& choice)
 {
-    const Sql_Condition trips = Trip_Condition(filter);
-    std::optional<qint64> seconds;
-    for (const Row& list : db.Query("SELECT D_F2 FROM D_DI WHERE " + trips.text, trips.parameters)) {
-        seconds = seconds.value_or(0);
-        for (const Period_Event_Entry& idle : Read_Events<Period_Event_Entry>(list.At(0).Text()))
-            *seconds += idle.Duration_Seconds();
+    const Sql_Condition trips = Trip_Condition({choice.month});
+    const QString sql = QString("SELECT upper(%1), D_F2 FROM D_DI WHERE %2")
+                            .arg(choice.unit == Unit::Car ? Sql::Car : Sql::Driver, trips.text);
+    QHash<QString, qint64> totals;
+    for (const Row& list : db.Query(sql, trips.parameters)) {
+        qint64& seconds = totals[list.At(0).Text()];
+        for (const Period_Event_Entry& idle : Read_Events<Period_Event_Entry>(list.At(1).Text()))
+            seconds += idle.Duration_Seconds();
     }
-    return seconds;
+    return totals;
 }
 
 Month_Sums Read_Sums(Database& db, const Ranking_Choice& choice, const Row& row)
 {
     const QString code = row[Code_Fields_Of(choice.unit).sums].Text();
-    Month_Sums sums{.code = code,
-                    .name = choice.unit == Unit::Car ? Find_Car(db, code).value_or(Car()).vehicle_number
-                                                     : Driver_Name_Of(db, code),
-                    .bands = {row["D_F9"].Whole(), row["D_F10"].Whole(), row["D_F11"].Whole()},
-                    .counts = {.overspeeds = row["D_F3"].Whole(),
-                               .quick_accelerations = row["D_F4"].Whole(),
-                               .quick_brakes = row["D_F5"].Whole(),
-                               .idles = row["D_F7"].Whole(),
-                               .long_overspeeds = row["D_F6"].Whole()},
-                    .average_score = static_cast<float>(row["D_F8"].Number().value_or(0))};
-    if (sums.counts.idles > 0)
-        sums.idle_seconds = Idle_Seconds(db, Trips_Of(choice.unit, code, choice.month));
-    return sums;
+    return {.code = code,
+            .name = choice.unit == Unit::Car ? Find_Car(db, code).value_or(Car()).vehicle_number
+                                             : Driver_Name_Of(db, code),
+            .bands = {row["D_F9"].Whole(), row["D_F10"].Whole(), row["D_F11"].Whole()},
+            .counts = {.overspeeds = row["D_F3"].Whole(),
+                       .quick_accelerations = row["D_F4"].Whole(),
+                       .quick_brakes = row["D_F5"].Whole(),
+                       .idles = row["D_F7"].Whole(),
+                       .long_overspeeds = row["D_F6"].Whole()},
+            .average_score = static_cast<float>(row["D_F8"].Number().value_or(0))};
 }
 
 } // namespace
@@ -83,6 +86,11 @@ std::vector<Month_Sums> Rank_Month(Database& db, const Ranking_Choice& choice)
                                    {choice.places.value_or(no_limit)}))
         ranking.push_back(Read_Sums(db, choice, row));
     transaction.Commit();
+
+    const QHash<QString, qint64> idle_seconds = Idle_Seconds(db, choice);
+    for (Month_Sums& sums : ranking)
+        if (const QString code = sums.code.toUpper(); sums.counts.idles > 0 && idle_seconds.contains(code))
+            sums.idle_seconds = idle_seconds[code];
     return ranking;
 }
 

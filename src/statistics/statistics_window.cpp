@@ -3,10 +3,22 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "shell/progress.h"
+#include "shell/text_id.h"
 
 #include <QRegularExpression>
 
 namespace tavik::statistics {
+namespace {
+
+/// A line for each word, or for each two words of a long heading.
+QString With_Line_Breaks(QString heading)
+{
+    static const QRegularExpression two_words(R"((\S+ \S+ )(?=\S+ \S))");
+    static const QRegularExpression one_word(R"(( (?=\S)|[a-z](?=[가-힣])))");
+    return heading.replace(heading.contains(two_words) ? two_words : one_word, "\\1\n");
+}
+
+} // namespace
 
 Statistics_Window::Statistics_Window(const QString& name, const QString& caption, const QString& icon)
     : Child_Window(name, caption, icon), m_grid(new Grid("VSFlexGrid1", this))
@@ -57,22 +69,17 @@ void Statistics_Window::Run(const std::function<void()>& work)
         Complain(processing_error);
 }
 
-QString Statistics_Window::Wrapped(const QString& heading)
+void Statistics_Window::Set_Compact_Headings(QStringList headings)
 {
-    // Between two words, or where Hangul follows Latin letters.
-    static const QRegularExpression possible_break("(?<= )(?=\\S)|(?<=[a-z])(?=[가-힣])");
-    qsizetype best = 0;
-    const auto imbalance = [&](qsizetype at) { return std::abs(heading.size() - 2 * at); };
-    for (const QRegularExpressionMatch& match : possible_break.globalMatch(heading))
-        if (imbalance(match.capturedStart()) < imbalance(best))
-            best = match.capturedStart();
-    return best == 0 ? heading : heading.first(best) + '\n' + heading.sliced(best);
-}
+    QFont smaller = font();
+    smaller.setPointSize(smaller.pointSize() - 1);
+    m_grid->setFont(smaller);
 
-void Statistics_Window::Set_Wrapped_Headings(QStringList headings)
-{
-    std::ranges::transform(headings, headings.begin(), Wrapped);
+    std::ranges::transform(headings, headings.begin(), With_Line_Breaks);
     m_grid->Set_Headings(headings);
+    if (g_Language == Language::English) // its words are the widest
+        for (int column = 0; column < m_grid->Columns(); ++column)
+            m_grid->Set_Font_Size(0, column, smaller.pointSize() - 1);
 }
 
 void Statistics_Window::Align_Right(int first_column, int last_column)
@@ -95,6 +102,7 @@ void Statistics_Window::Show_As_Link(int row, int column)
 {
     constexpr Colour link{0xA8540F};
     m_grid->Set_Fore_Colour(row, column, link);
+    m_grid->Set_Font_Size(row, column, m_grid->font().pointSize() - 1);
 }
 
 QString Figure_Text(std::optional<double> figure)

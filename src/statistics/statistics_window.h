@@ -25,9 +25,9 @@ protected:
     /// Does the work under the hourglass, and tells the user when it has failed.
     static void Run(const std::function<void()>& work);
 
-    /// For wide grids: long headings get a line break, which exports take out again.
-    static QString Wrapped(const QString& heading);
-    void Set_Wrapped_Headings(QStringList headings);
+    /// Helps a grid of many columns to fit: smaller type, and a line for each word of a heading. Exports
+    /// take the line breaks out again.
+    void Set_Compact_Headings(QStringList headings);
     void Align_Right(int first_column, int last_column);
 
     /// Runs `follow` with the row when a cell of the column is clicked or gets the Enter key.

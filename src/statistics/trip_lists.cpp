@@ -46,8 +46,10 @@ std::vector<Listed_Trip> Rank_Day(Database& db, const QString& day, const std::o
     return List_Trips(db, Route_Condition({day, day}, route), orders.at(criterion));
 }
 
-std::vector<Listed_Trip> List_Days(Database& db, const Trip_Filter& filter)
+std::vector<Listed_Trip> List_Days(Database& db, Unit unit, const QString& code, const Period& period)
 {
+    Trip_Filter filter{period};
+    (unit == Unit::Car ? filter.car : filter.driver) = code;
     return List_Trips(db, Trip_Condition(filter), "D_F4");
 }
 

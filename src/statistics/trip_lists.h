@@ -27,7 +27,7 @@ struct Listed_Trip {
 std::vector<Listed_Trip> Rank_Day(Database& db, const QString& day, const std::optional<QString>& route,
                                   Criterion criterion);
 
-/// The matching trips by day.
-std::vector<Listed_Trip> List_Days(Database& db, const Trip_Filter& filter);
+/// The trips of one car or driver, by day.
+std::vector<Listed_Trip> List_Days(Database& db, Unit unit, const QString& code, const Period& period);
 
 } // namespace tavik::statistics

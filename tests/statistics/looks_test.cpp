@@ -6,6 +6,9 @@
 #include "statistics/frm_overfuel.h"
 #include "statistics_test.h"
 
+#include <QApplication>
+#include <QScrollBar>
+
 namespace tavik::statistics {
 namespace {
 
@@ -17,6 +20,8 @@ protected:
         Check_Looks(name, [&] {
             open();
             EXPECT_GE(Listed().size(), 3) << name;
+            QApplication::processEvents();
+            EXPECT_EQ(Front_Grid().horizontalScrollBar()->maximum(), 0) << name << " hides columns";
         });
         if (!export_button.isEmpty()) {
             EXPECT_GT(Export(export_button, name).Row_Count(), Listed().size());
@@ -35,7 +40,7 @@ protected:
 
 TEST_F(Looks, Every_Window_Shows_The_Sample_Fleet_In_Every_Language)
 {
-    Sample_Fleet{8, 4, {2024, 3, 18}}.Store();
+    Sample_Fleet{20, 3, {2024, 3, 18}}.Store();
     Check("frm_CarCondition", Queried<frm_CarCondition>(), "Command5");
     Check("Frm_daydrive", Queried<Frm_daydrive>(), "Command5");
     Check("frm_dayreport", Queried<frm_dayreport>(), "Command5");

@@ -91,15 +91,15 @@ TEST_F(Ranking, Is_Narrowed_By_Route_And_Places)
 
 TEST_F(Ranking, Sums_Whatever_The_Trips_Of_The_Month_Hold)
 {
-    const Trip_Key first{"000001", "000007", "240301"};
-    const Trip_Key last{"000001", "000008", "240331"};
-    const Trip_Key next_month{"000001", "000007", "240401"};
-    const Trip_Key bare{"000002", "000008", "240302"};
+    const Trip_Key first{"00000a", "000007", "240301"};
+    const Trip_Key last{"00000A", "000008", "240331"};
+    const Trip_Key next_month{"00000A", "000007", "240401"};
+    const Trip_Key bare{"00000B", "000008", "240302"};
     Put_Trip(first, {{overspeeds, 30000}, {idles, 2}, {score, 90}, {band, 4}});
     Put_Trip(last, {{overspeeds, 30000}, {idles, 1}, {score, 85}});
     Put_Trip(next_month, {{overspeeds, 1}, {idles, 1}, {score, 0}});
     Put_Trip(bare);
-    Put_Trip({"000003", "000009", "240302"}, {{idles, 1}});
+    Put_Trip({"00000C", "000009", "240302"}, {{idles, 1}});
     Put_Text(Table::Idles, first,
              "000001230001230000"
              "010000030205020205"
@@ -107,7 +107,7 @@ TEST_F(Ranking, Sums_Whatever_The_Trips_Of_The_Month_Hold)
     Put_Text(Table::Idles, last, {});
     Put_Text(Table::Idles, next_month, "000001010001010000");
     Put_Text(Table::Idles, bare, "000001010001010000");
-    Save_Row(Db(), Table::Cars, "000001", {{3, "70사1"}});
+    Save_Row(Db(), Table::Cars, "00000A", {{3, "70사1"}});
     Save_Row(Db(), Table::Drivers, "000008", {{2, "Kim"}});
 
     const auto cars = Rank_Month(Db(), {march});
