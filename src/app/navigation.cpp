@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "analysis/frmreport_main.h"
+#include "analysis/frmreport_reference.h"
 #include "app/frm_config.h"
 #include "shell/window_registry.h"
 #include "statistics/frm_carcondition.h"
@@ -39,21 +41,27 @@ const Entry saved_file{Text::Menu_Saved_File, "file"};
 const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card"};
 
 // Analysis
-const Entry hour_chart{Text::Menu_Hour_Chart, "hour_chart"};
-const Entry day_chart{Text::Menu_Day_Chart, "day_chart"};
-const Entry quick_brakes{Text::Menu_Quick_Brakes, "workbook"};
-const Entry overspeeds{Text::Menu_Overspeeds, "workbook"};
-const Entry long_overspeeds{Text::Menu_Long_Overspeeds, "workbook"};
-const Entry quick_accelerations{Text::Menu_Quick_Accelerations, "workbook"};
-const Entry idles{Text::Menu_Idles, "workbook"};
-const Entry daily_report{Text::Menu_Daily_Report, "daily_report"};
-const Entry second_values{Text::Menu_Second_Values, "workbook"};
-const Entry driver_days{Text::Menu_By_Day, "workbook"};
-const Entry driver_totals{Text::Menu_Totals, "workbook"};
-const Entry speed_bands{Text::Menu_Speed_Bands, "workbook"};
-const Entry car_days{Text::Menu_By_Day, "workbook"};
-const Entry car_totals{Text::Menu_Totals, "workbook"};
-const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook"};
+using analysis::Analysis;
+using analysis::Summary;
+const Entry hour_chart{Text::Menu_Hour_Chart, "hour_chart", [] { Open_Analysis(Analysis::Hour_Chart); }};
+const Entry day_chart{Text::Menu_Day_Chart, "day_chart", [] { Open_Analysis(Analysis::Day_Chart); }};
+const Entry quick_brakes{Text::Menu_Quick_Brakes, "workbook", [] { Open_Analysis(Analysis::Quick_Brakes); }};
+const Entry overspeeds{Text::Menu_Overspeeds, "workbook", [] { Open_Analysis(Analysis::Overspeeds); }};
+const Entry long_overspeeds{Text::Menu_Long_Overspeeds, "workbook",
+                            [] { Open_Analysis(Analysis::Long_Overspeeds); }};
+const Entry quick_accelerations{Text::Menu_Quick_Accelerations, "workbook",
+                                [] { Open_Analysis(Analysis::Quick_Accelerations); }};
+const Entry idles{Text::Menu_Idles, "workbook", [] { Open_Analysis(Analysis::Idles); }};
+const Entry daily_report{Text::Menu_Daily_Report, "daily_report",
+                         [] { Open_Analysis(Analysis::Daily_Report); }};
+const Entry second_values{Text::Menu_Second_Values, "workbook",
+                          [] { Open_Analysis(Analysis::Second_Values); }};
+const Entry driver_days{Text::Menu_By_Day, "workbook", [] { Open_Summary(Summary::Driver_Days); }};
+const Entry driver_totals{Text::Menu_Totals, "workbook", [] { Open_Summary(Summary::Driver_Totals); }};
+const Entry speed_bands{Text::Menu_Speed_Bands, "workbook", [] { Open_Summary(Summary::Speed_Bands); }};
+const Entry car_days{Text::Menu_By_Day, "workbook", [] { Open_Summary(Summary::Car_Days); }};
+const Entry car_totals{Text::Menu_Totals, "workbook", [] { Open_Summary(Summary::Car_Totals); }};
+const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook", [] { Open_Summary(Summary::All_Car_Days); }};
 
 // Statistics
 const Entry drive_periods{Text::Daily_Operation_Information, "list", Open<statistics::frm_dayreport>};

@@ -1,0 +1,149 @@
+#include "analysis/frmreport_reference.h"
+#include "analysis_test.h"
+
+namespace tavik::analysis {
+namespace {
+
+class Selectors : public Analysis_Test {
+protected:
+    Selectors() { fleet.Store(); }
+
+    QString Picks()
+    {
+        const auto& grid = Control<Grid>(*Front(), "TDBGrid1");
+        QStringList rows;
+        for (int row = 1; row < grid.Rows(); ++row)
+            rows << Row_Texts(grid, row).join(' ').trimmed();
+        return rows.join(", ");
+    }
+
+    void Enter_Period(int first_day, int last_day)
+    {
+        Enter_Date(*Front(), "TDBDate1_0", {2024, 3, first_day});
+        Enter_Date(*Front(), "TDBDate1_1", {2024, 3, last_day});
+    }
+
+    const QString reversed = QString(Text::Start_After_End) + "\nPlease select again.";
+};
+
+TEST_F(Selectors, Fit_In_Every_Language)
+{
+    Check_Looks("frmReport_Main", [&] {
+        Open_Analysis(Analysis::Day_Chart);
+        Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+    });
+    Check_Looks("frmReport_Reference", [&] {
+        Open_Summary(Summary::Car_Totals);
+        Enter_Period(1, 2);
+    });
+}
+
+TEST_F(Selectors, Analysis_Lists_The_Day_Or_The_Period_Always_By_The_Route_Shown)
+{
+    Db().Execute("UPDATE S_D1 SET D_F12 = ? WHERE D_F12 = '100'", {"9'"});
+    Db().Execute("UPDATE S_D1 SET D_F12 = NULL WHERE D_F12 = '300'");
+    Open_Analysis(Analysis::Day_Chart);
+    QWidget& window = *Front();
+    const auto& routes = Control<QComboBox>(window, "Combo2");
+    EXPECT_EQ(std::tuple(routes.count(), routes.itemText(1), routes.itemText(2)), std::tuple(3, "9'", "200"));
+    EXPECT_EQ(Picks(), "");
+
+    Choose(window, "Combo2", "9'");
+    Enter_Date(window, "TDBDate1_0", {2024, 3, 2});
+    EXPECT_EQ(Picks(), "001001 000101 240302, 001004 000104 240302");
+    Click(window, "Opt_Report_Type_6");
+    Enter_Period(25, 1);
+    EXPECT_EQ(window.windowTitle(), "아이들 분석");
+    EXPECT_EQ(Picks(), "001001 000101, 001004 000104");
+
+    for (const auto& [kind, enabled] : {std::pair{Analysis::Hour_Chart, "100"},
+                                        {Analysis::Daily_Report, "000"},
+                                        {Analysis::Overspeeds, "010"},
+                                        {Analysis::Second_Values, "011"}}) {
+        Open_Analysis(kind);
+        QString found;
+        for (const char* input : {"TDBTime1_0", "TDBDate1_1", "TDBTime1_1"})
+            found += QString::number(Control<QWidget>(window, input).isEnabled());
+        EXPECT_EQ(found, enabled);
+    }
+}
+
+TEST_F(Selectors, Analysis_Looks_Up_The_Registers_At_Each_Preview)
+{
+    const auto looked_up = [] {
+        const Cls_Report& selection = *g_Cls_Report;
+        return QStringList{selection.Driver_Name, selection.Car_Government,
+                           QString::number(selection.Speed_Limit), Car_Fuel_Rate}
+            .join('|');
+    };
+    Save_Row(Db(), Table::Cars, key.car, {{10, "95"}});
+    Preview(Analysis::Day_Chart);
+    EXPECT_EQ(looked_up(), "김민준|M-001|95|3.0");
+
+    Delete_Row(Db(), Table::Cars, key.car);
+    Save_Row(Db(), Table::Drivers, key.driver, {{2, Value()}});
+    EXPECT_EQ(Preview(Analysis::Day_Chart).objectName(), "frmReport_Operation");
+    EXPECT_EQ(looked_up(), QString("||%1|4.0").arg(g_Cls_Config->B_Val3));
+}
+
+TEST_F(Selectors, Analysis_Checks_The_Choice_And_Empties_The_Codes)
+{
+    Open_Analysis(Analysis::Overspeeds);
+    QWidget& window = *Front();
+    Enter_Period(2, 1);
+    Click(window, "Command1_0");
+    EXPECT_EQ(Take_Messages(), QStringList{reversed});
+
+    Click(window, "Opt_Report_Type_0");
+    Click(window, "Command1_0");
+    EXPECT_EQ(Take_Messages(), QStringList{Text::Choose_Car_And_Driver});
+    Type(window, "tdbcombo2", key.driver);
+    Click(window, "Command1_0");
+    EXPECT_EQ(Text_Of(window, "tdbcombo2"), "");
+    EXPECT_EQ(Take_Messages(), QStringList{});
+
+    for (const char* option : {"Opt_Report_Type_1", "Opt_Report_Type_0"}) {
+        Click(window, option);
+        Type(window, "TDBCombo1", "999999");
+        Type(window, "tdbcombo2", key.driver);
+        Click(window, "Command1_0");
+        EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+        EXPECT_EQ(Front(), &window);
+    }
+
+    Type(window, "TDBTime1_0", "11:30");
+    Click_Cell(Control<Grid>(window, "TDBGrid1"), 2, 1);
+    g_Report_Kind = 3; // as the summary window may leave it
+    Click(window, "Command1_0");
+    EXPECT_EQ(Text_Of(*Front(), "TDBText1_0") + ' ' + Text_Of(*Front(), "TDBText1_2"), "001002 11 : 00 : 00");
+    EXPECT_EQ(Take_Messages(), QStringList{});
+
+    frame.setCurrentWidget(&window);
+    Click_Cell(Control<Grid>(window, "TDBGrid1"), 2, 1);
+    Db().Execute("DROP TABLE S_D2");
+    Click(window, "Command1_0");
+    EXPECT_EQ(Take_Messages(), QStringList{Text::Wrong_Car_Or_Driver});
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Analysis});
+    EXPECT_EQ(Text_Of(window, "TDBCombo1"), "001002");
+}
+
+TEST_F(Selectors, Summary_Lists_The_Period_Or_A_Routes_First_Day_And_Needs_Both_Codes)
+{
+    Open_Summary(Summary::All_Car_Days);
+    QWidget& window = *Front();
+    EXPECT_EQ(window.windowTitle(), QString(Text::Car_Total_Summary));
+    EXPECT_TRUE(Control<QWidget>(window, "Opt_Report_Type_5").isVisible());
+    Enter_Period(2, 3);
+    Choose(window, "Combo2", "200");
+    EXPECT_EQ(Picks(), "001002 000102 240302");
+    Enter_Period(2, 1);
+    EXPECT_EQ(Picks(), "001001 000101, 001002 000102, 001003 000103, 001004 000104");
+
+    Type(window, "TDBCombo1", key.car);
+    Click(window, "Command1_2");
+    EXPECT_EQ(Take_Messages(), (QStringList{Text::Choose_Car_And_Driver, reversed}));
+    EXPECT_EQ(Text_Of(window, "TDBCombo1"), "");
+}
+
+} // namespace
+} // namespace tavik::analysis
