@@ -1,11 +1,11 @@
 #include "statistics/frm_daydrive.h"
 
+#include "analysis/open_charts.h"
 #include "platform/dialogs.h"
 #include "shell/report_selection.h"
 #include "statistics/choice_boxes.h"
 #include "statistics/template_export.h"
 #include "store/cls_db.h"
-#include "store/fleet.h"
 #include "strings/common.h"
 
 namespace tavik::statistics {
@@ -94,7 +94,10 @@ void Frm_daydrive::Daily_Status_Excel()
 void Frm_daydrive::Open_Chart(int row, int column)
 {
     m_grid->Set_Back_Colour(row, column, mark);
-    // CHART
+    g_Cls_Report->Start_Date = m_day->Yymmdd();
+    g_Cls_Report->Car_Code = m_grid->Text(row, car_column);
+    g_Cls_Report->Driver_Code = m_grid->Text(row, driver_column);
+    column == day_chart_column ? analysis::Open_Day_Chart() : analysis::Open_Hour_Chart();
 }
 
 } // namespace tavik::statistics

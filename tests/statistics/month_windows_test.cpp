@@ -5,6 +5,7 @@
 #include "statistics/frm_overfuel.h"
 #include "statistics_test.h"
 #include "support/pdf.h"
+#include "support/screenshot.h"
 
 namespace tavik::statistics {
 namespace {
@@ -163,6 +164,7 @@ TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)
     QWidget& window = Open<frm_overfuel>();
     Query();
     Click(window, "Command5");
+    Keep_File(Only_Printed_Pdf().Path(), "frm_overfuel.pdf");
     const std::string page = Only_Printed_Pdf().Text().toStdString();
     EXPECT_THAT(page, HasSubstr("연료 과소모조회"));
     EXPECT_THAT(page, HasSubstr("1 000001 0 10 4 15 518.0"));

@@ -2,7 +2,7 @@
 
 #include "store/cls_db.h"
 #include "store/rows.h"
-#include "store/trip_rows.h"
+#include "store/trips.h"
 
 namespace tavik::statistics {
 
