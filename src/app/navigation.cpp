@@ -11,6 +11,10 @@
 #include "registers/frm_nosun.h"
 #include "registers/frmregister_average.h"
 #include "shell/window_registry.h"
+#include "statistics/frm_carcondition.h"
+#include "statistics/frm_daydrive.h"
+#include "statistics/frm_dayreport.h"
+#include "statistics/frm_overfuel.h"
 #include "strings/app.h"
 #include "strings/common.h"
 
@@ -67,10 +71,10 @@ const Entry car_totals{Text::Menu_Totals, "workbook", [] { Open_Summary(Summary:
 const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook", [] { Open_Summary(Summary::All_Car_Days); }};
 
 // Statistics
-const Entry drive_periods{Text::Daily_Operation_Information, "list"};
-const Entry daily_status{Text::Menu_Daily_Status, "daily_status"};
-const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
-const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
+const Entry drive_periods{Text::Daily_Operation_Information, "list", Open<statistics::frm_dayreport>};
+const Entry daily_status{Text::Menu_Daily_Status, "daily_status", Open<statistics::Frm_daydrive>};
+const Entry ranking{Text::Menu_Monthly_Status, "ranking", Open<statistics::frm_CarCondition>};
+const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel", Open<statistics::frm_overfuel>};
 
 // Exchange
 const Entry remote_reception{Text::Menu_Remote_Reception, "remote",
