@@ -6,6 +6,7 @@
 #include "maintenance/task_layout.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/numbers.h"
 #include "shell/controls.h"
 #include "shell/progress.h"
 #include "store/cls_db.h"
@@ -29,13 +30,32 @@ constexpr auto optimisation_failed = "최적화가 실패되었읍니다. ";
 /// The day before the first that can be stored. An input shows it as empty.
 const QDate no_date(1999, 12, 31);
 
+/// Qt cannot type over the empty text, so a key or the calendar starts from today.
+class Empty_Date_Filler : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool edits =
+            event->type() == QEvent::MouseButtonPress ||
+            (event->type() == QEvent::KeyPress && Is_Digits(static_cast<QKeyEvent*>(event)->text()));
+        if (auto* input = static_cast<Date_Input*>(watched); edits && input->date() == no_date) {
+            input->Set_Date(Today());
+            input->setSelectedSection(QDateEdit::YearSection);
+        }
+        return false;
+    }
+};
+
 void Propose(Date_Input& input, QDate date)
 {
-    if (!date.isValid()) {
-        input.setMinimumDate(no_date);
-        input.setSpecialValueText(" ");
-    }
-    input.Set_Date(date.isValid() ? date : no_date);
+    if (date.isValid())
+        return input.Set_Date(date);
+    input.setMinimumDate(no_date);
+    input.setSpecialValueText(" ");
+    input.Set_Date(no_date);
+    input.installEventFilter(new Empty_Date_Filler(&input));
 }
 
 QString Status_Text(Step step)

@@ -10,6 +10,8 @@
 #include "shell/progress.h"
 #include "shell/start_up.h"
 
+#include <QTest>
+
 namespace tavik::maintenance {
 namespace {
 
@@ -95,7 +97,8 @@ TEST_F(Maintenance, The_Backup_Proposes_The_Plausible_Dates)
     }
     Click(Open<frmPack_export1>(), "Cmd_Save");
     EXPECT_EQ(Take_Messages(), QStringList{Text::Period_Reversed});
-    Enter_Days_Of_March(*Front(), 1, 1);
+    for (const char* input : {"TDBDate1_0", "TDBDate1_1"})
+        QTest::keyClicks(&Control<QWidget>(*Front(), input), "2024-03-01");
     Click(*Front(), "Cmd_Save");
     EXPECT_TRUE(QFileInfo::exists(Path("exp/240301240301.zip")));
 }
