@@ -98,7 +98,7 @@ TEST_F(Maintenance, The_Backup_Proposes_The_Plausible_Dates)
     Click(Open<frmPack_export1>(), "Cmd_Save");
     EXPECT_EQ(Take_Messages(), QStringList{Text::Period_Reversed});
     for (const char* input : {"TDBDate1_0", "TDBDate1_1"})
-        QTest::keyClicks(&Control<QWidget>(*Front(), input), "2024-03-01");
+        QTest::keyClicks(&Control<QWidget>(*Front(), input), "20240301");
     Click(*Front(), "Cmd_Save");
     EXPECT_TRUE(QFileInfo::exists(Path("exp/240301240301.zip")));
 }
