@@ -5,6 +5,11 @@
 #include "app/frm_config.h"
 #include "exchange/frm_st.h"
 #include "exchange/remote_reception.h"
+#include "maintenance/frm_dbk.h"
+#include "maintenance/frmdb_main.h"
+#include "maintenance/frmpack_delete.h"
+#include "maintenance/frmpack_export.h"
+#include "maintenance/frmpack_export2.h"
 #include "migration/frm_dbmove.h"
 #include "registers/fleet_windows.h"
 #include "registers/form_regio.h"
@@ -26,12 +31,15 @@ using Entry = Navigation_Entry;
 const Entry settings{Text::Configuration, "settings", Open<frm_Config>};
 
 // Maintenance
-const Entry optimisation{Text::Optimization, "compact"};
-const Entry period_export{Text::Database_Export, "export"};
-const Entry archive_import{Text::Database_Import, "import"};
-const Entry deletion{Text::Menu_Delete_Data, "delete"};
-const Entry date_check{Text::Menu_Date_Check, "calendar"};
-const Entry code_change{Text::Menu_Code_Change, "code_change"};
+using maintenance::frmDB_Main;
+const Entry optimisation{Text::Optimization, "compact",
+                         [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Optimisation); }};
+const Entry period_export{Text::Database_Export, "export", Open<maintenance::frmPack_export>};
+const Entry archive_import{Text::Database_Import, "import",
+                           [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Import); }};
+const Entry deletion{Text::Menu_Delete_Data, "delete", Open<maintenance::frmPack_delete>};
+const Entry date_check{Text::Menu_Date_Check, "calendar", Open<maintenance::frm_DBk>};
+const Entry code_change{Text::Menu_Code_Change, "code_change", Open<maintenance::frmPack_export2>};
 
 // Registers
 const Entry cars{Text::Car_Management, "car", Open<registers::frmRegister_Car>};
