@@ -1,6 +1,10 @@
 #include "app/navigation.h"
 
 #include "app/frm_config.h"
+#include "pack/frm_drv.h"
+#include "pack/frmdb_main1.h"
+#include "pack/frmpack_read.h"
+#include "pack/frmpack_read1.h"
 #include "shell/window_registry.h"
 #include "strings/app.h"
 #include "strings/common.h"
@@ -29,10 +33,10 @@ const Entry input_names{Text::Menu_Input_Names, "inputs"};
 const Entry routes{Text::Menu_Routes, "route"};
 
 // Reception
-const Entry reception{Text::Menu_Receive, "pack"};
-const Entry selective_reception{Text::Menu_Selective_Reception, "usb"};
-const Entry saved_file{Text::Menu_Saved_File, "file"};
-const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card"};
+const Entry reception{Text::Menu_Receive, "pack", Open<pack::frmPack_Read1>};
+const Entry selective_reception{Text::Menu_Selective_Reception, "usb", Open<pack::frmPack_Read>};
+const Entry saved_file{Text::Menu_Saved_File, "file", Open<pack::frmDB_Main1>};
+const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card", Open<pack::Frm_drv>};
 
 // Analysis
 const Entry hour_chart{Text::Menu_Hour_Chart, "hour_chart"};

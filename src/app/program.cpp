@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/frm_splash.h"
+#include "pack/cls_io.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/program_folder.h"
@@ -40,6 +41,7 @@ void Program::Lock_Program_Folder()
 
 void Program::Release_Globals()
 {
+    pack::g_Cls_IO.Disconnect();
     g_Cls_DB.reset();
     g_Cls_Report.reset();
     g_Cls_Config.reset();
