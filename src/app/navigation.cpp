@@ -1,6 +1,9 @@
 #include "app/navigation.h"
 
 #include "app/frm_config.h"
+#include "exchange/frm_st.h"
+#include "exchange/remote_reception.h"
+#include "migration/frm_dbmove.h"
 #include "pack/frm_drv.h"
 #include "pack/frmdb_main1.h"
 #include "pack/frmpack_read.h"
@@ -62,11 +65,12 @@ const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
 const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
 
 // Exchange
-const Entry remote_reception{Text::Menu_Remote_Reception, "remote"};
-const Entry submission{Text::Menu_Submission, "submit"};
+const Entry remote_reception{Text::Menu_Remote_Reception, "remote",
+                             [] { exchange::Remote_Reception(exchange::reception_port); }};
+const Entry submission{Text::Menu_Submission, "submit", Open<exchange::Frm_st>};
 
 // Migration
-const Entry migration_tool{Text::Menu_Migration, "migrate"};
+const Entry migration_tool{Text::Menu_Migration, "migrate", Open<migration::frm_dbmove>};
 
 } // namespace
 
