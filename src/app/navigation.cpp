@@ -11,6 +11,10 @@
 #include "maintenance/frmpack_export.h"
 #include "maintenance/frmpack_export2.h"
 #include "migration/frm_dbmove.h"
+#include "pack/frm_drv.h"
+#include "pack/frmdb_main1.h"
+#include "pack/frmpack_read.h"
+#include "pack/frmpack_read1.h"
 #include "registers/fleet_windows.h"
 #include "registers/form_regio.h"
 #include "registers/frm_nosun.h"
@@ -50,10 +54,10 @@ const Entry input_names{Text::Menu_Input_Names, "inputs", Open<registers::Form_r
 const Entry routes{Text::Menu_Routes, "route", Open<registers::frm_Nosun>};
 
 // Reception
-const Entry reception{Text::Menu_Receive, "pack"};
-const Entry selective_reception{Text::Menu_Selective_Reception, "usb"};
-const Entry saved_file{Text::Menu_Saved_File, "file"};
-const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card"};
+const Entry reception{Text::Menu_Receive, "pack", Open<pack::frmPack_Read1>};
+const Entry selective_reception{Text::Menu_Selective_Reception, "usb", Open<pack::frmPack_Read>};
+const Entry saved_file{Text::Menu_Saved_File, "file", Open<pack::frmDB_Main1>};
+const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card", Open<pack::Frm_drv>};
 
 // Analysis
 using analysis::Analysis;
