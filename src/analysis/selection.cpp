@@ -16,11 +16,7 @@ constexpr auto usual_fuel_rate = "4.0";
 std::vector<QStringList> Pick_Rows(Database& db, const QString& query, const Period& period,
                                    const std::optional<QString>& route)
 {
-    Sql_Condition condition = Trip_Condition({period});
-    if (route) {
-        condition.text += " AND D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F12 = ?)";
-        condition.parameters.emplace_back(*route);
-    }
+    const Sql_Condition condition = Route_Condition(period, route);
     std::vector<QStringList> rows;
     for (const Row& row : db.Query(query.arg(condition.text), condition.parameters)) {
         QStringList& texts = rows.emplace_back();
@@ -34,11 +30,8 @@ std::vector<QStringList> Pick_Rows(Database& db, const QString& query, const Per
 
 QStringList Routes(Database& db)
 {
-    QStringList routes;
-    for (const Row& row :
-         db.Query("SELECT D_F12 FROM S_D1 WHERE D_F12 <> '' GROUP BY D_F12 ORDER BY min(D_F1)"))
-        routes << row.At(0).Text();
-    return routes;
+    return First_Column(
+        db.Query("SELECT D_F12 FROM S_D1 WHERE D_F12 <> '' GROUP BY D_F12 ORDER BY min(D_F1)"));
 }
 
 std::vector<QStringList> Trips_Of_Day(Database& db, const QString& day, const std::optional<QString>& route)

@@ -2,6 +2,7 @@
 
 #include "platform/drawing_target.h"
 #include "store/trip_state.h"
+#include "trip/second_data_file.h"
 
 // Where the day chart and the hour chart lie on their target. From the top a chart has a head band, an
 // RPM band, a speed band and a lower band: the day's distance, or the hour's inputs.
@@ -21,8 +22,6 @@ inline constexpr QSizeF hour_chart_scale(12735, 5595);
 inline constexpr int whole_day = 24;
 inline constexpr int whole_hour = 60;
 
-/// Engine values count in steps of this many revolutions a minute.
-inline constexpr int rpm_unit = 40;
 /// Revolutions a minute from one grid row to the next.
 inline constexpr int g_Rpm_Step = 500;
 /// The height of the distance band, in vertical units.

@@ -14,7 +14,6 @@ constexpr int driver_width = 7;
 constexpr int distance_width = 4;
 constexpr int speed_width = 3;
 constexpr int engine_width = 4;
-constexpr int rpm_per_engine_unit = 40;
 constexpr std::string_view line_end = "000000000000000000000000000000000000\r\n";
 
 /// Minutes or seconds, both ends included.
@@ -86,7 +85,7 @@ struct Field_Texts {
     explicit Field_Texts(float rpm_coefficient)
     {
         for (int value = 0; value < std::ssize(speed); ++value) {
-            const float rpm = static_cast<float>(value * rpm_per_engine_unit) * rpm_coefficient;
+            const float rpm = static_cast<float>(value * rpm_unit) * rpm_coefficient;
             speed[value] = Field(value, speed_width);
             engine_to_end[value] = Field(To_Whole(rpm), engine_width).append(line_end);
         }

@@ -20,7 +20,6 @@ namespace tavik::exports {
 namespace {
 
 constexpr double default_rpm_factor = 3.8;
-constexpr int revolutions_per_unit = 40;
 constexpr int hours_per_day = 24;
 
 struct Second {
@@ -49,8 +48,7 @@ public:
         const auto factor = static_cast<float>(
             Find_Car(db, car).value_or(Car()).rpm_coefficient.value_or(default_rpm_factor));
         for (int engine = 0; engine < std::ssize(m_rpm); ++engine)
-            m_rpm[engine] =
-                Number_Text(static_cast<float>(engine * revolutions_per_unit) * factor).toDouble();
+            m_rpm[engine] = Number_Text(static_cast<float>(engine * rpm_unit) * factor).toDouble();
     }
 
     double Rpm(const Second& second) const { return m_rpm[second.engine]; }

@@ -2,19 +2,9 @@
 
 #include "platform/error.h"
 #include "platform/transaction.h"
+#include "store/rows.h"
 
 namespace tavik::registers {
-namespace {
-
-QStringList First_Column(Record_Set rows)
-{
-    QStringList texts;
-    for (const Row& row : rows)
-        texts << row.At(0).Text();
-    return texts;
-}
-
-} // namespace
 
 QStringList Car_Codes(Database& db, Car_List list)
 {

@@ -1,5 +1,7 @@
 #include "statistics/choices.h"
 
+#include "store/rows.h"
+
 namespace tavik::statistics {
 
 QStringList Stored_Months(Database& db, int last_year)
@@ -27,21 +29,9 @@ Period Month_Key_Range(const QString& month)
 
 QStringList Registered_Routes(Database& db)
 {
-    QStringList routes;
-    for (const Row& car : db.Query("SELECT D_F12 FROM S_D1 WHERE D_F12 <> '' ORDER BY D_F1"))
-        routes << car.At(0).Text();
+    QStringList routes = First_Column(db.Query("SELECT D_F12 FROM S_D1 WHERE D_F12 <> '' ORDER BY D_F1"));
     routes.removeDuplicates();
     return routes;
-}
-
-Sql_Condition Route_Condition(const Period& period, const std::optional<QString>& route)
-{
-    Sql_Condition condition = Trip_Condition({period});
-    if (route) {
-        condition.text += " AND D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F12 = ?)";
-        condition.parameters.emplace_back(*route);
-    }
-    return condition;
 }
 
 } // namespace tavik::statistics

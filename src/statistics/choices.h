@@ -20,7 +20,4 @@ Period Month_Key_Range(const QString& month);
 /// The routes of the car register, in the order of the first car of each.
 QStringList Registered_Routes(Database& db);
 
-/// A WHERE condition for `D_D1`: the trips of the period, by the cars of `route` when there is one.
-Sql_Condition Route_Condition(const Period& period, const std::optional<QString>& route);
-
 } // namespace tavik::statistics

@@ -19,6 +19,14 @@ qint64 Insert(Database& db, const QString& table, const Value& key, const std::v
 
 } // namespace
 
+QStringList First_Column(Record_Set rows)
+{
+    QStringList texts;
+    for (const Row& row : rows)
+        texts << row.At(0).Text();
+    return texts;
+}
+
 std::optional<Row> Find_Row(Database& db, const QString& table, const QString& key)
 {
     return db.First("SELECT * FROM " + table + " WHERE D_F1 = ?", {key});

@@ -12,6 +12,9 @@ struct Field_Value {
     Value value;
 };
 
+/// The first field of each row, as texts.
+QStringList First_Column(Record_Set rows);
+
 std::optional<Row> Find_Row(Database& db, const QString& table, const QString& key);
 
 /// Adds the row or sets the given fields of the existing one, which keeps its other fields and its place

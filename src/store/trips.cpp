@@ -21,6 +21,16 @@ Sql_Condition Trip_Condition(const Trip_Filter& filter)
     return {terms.isEmpty() ? "1" : terms.join(" AND "), parameters};
 }
 
+Sql_Condition Route_Condition(const Period& period, const std::optional<QString>& route)
+{
+    Sql_Condition condition = Trip_Condition({period});
+    if (route) {
+        condition.text += " AND D_F2 IN (SELECT D_F1 FROM S_D1 WHERE D_F12 = ?)";
+        condition.parameters.emplace_back(*route);
+    }
+    return condition;
+}
+
 Record_Set Query_Trips(Database& db, const QString& table, const Trip_Filter& filter)
 {
     // Selecting the row ids first sorts those alone, not the rows with their long strings.

@@ -23,6 +23,8 @@ struct Sql_Condition {
 
 /// The filter as a WHERE condition for any trip table, spelled so that an index serves it.
 Sql_Condition Trip_Condition(const Trip_Filter& filter);
+/// A WHERE condition for `D_D1`: the trips of the period, by the cars of `route` when there is one.
+Sql_Condition Route_Condition(const Period& period, const std::optional<QString>& route);
 
 /// The matching rows of a trip table, in the order of insertion.
 Record_Set Query_Trips(Database& db, const QString& table, const Trip_Filter& filter);

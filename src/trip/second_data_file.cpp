@@ -26,7 +26,7 @@ void Zero_Missing_Values(std::vector<quint8>& bytes)
 
 } // namespace
 
-Second_Data_File::Second_Data_File() : m_bytes(short_size) {}
+Second_Data_File::Second_Data_File() : Second_Data_File(short_size) {}
 
 Second_Data_File Second_Data_File::Read(QByteArrayView bytes)
 {
@@ -37,9 +37,7 @@ Second_Data_File Second_Data_File::Read(QByteArrayView bytes)
 
 Second_Data_File Second_Data_File::Read_As_Stored(QByteArrayView bytes)
 {
-    Second_Data_File file;
-    if (bytes.size() > short_size)
-        file.m_bytes.resize(long_size);
+    Second_Data_File file(bytes.size() > short_size ? long_size : short_size);
     const auto* first = reinterpret_cast<const quint8*>(bytes.data());
     std::copy_n(first, std::min<qsizetype>(bytes.size(), long_size), file.m_bytes.begin());
     return file;

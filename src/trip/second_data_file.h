@@ -8,6 +8,9 @@
 
 namespace tavik {
 
+/// An engine byte counts steps of this many revolutions a minute, times the car's RPM coefficient.
+inline constexpr int rpm_unit = 40;
+
 using Second_Values = std::span<const quint8, seconds_per_day>;
 
 /// The contents of a per-second day file: a speed byte and an engine byte for every second and, in the
@@ -29,7 +32,7 @@ public:
     /// km/h
     Second_Values Speeds() const;
     std::span<quint8, seconds_per_day> Speeds();
-    /// Times 40 and the car's RPM coefficient, an engine byte gives revolutions a minute.
+    /// In steps of `rpm_unit`.
     Second_Values Engine() const;
     std::span<quint8, seconds_per_day> Engine();
 
@@ -43,6 +46,8 @@ public:
     void Merge(const Second_Data_File& received);
 
 private:
+    explicit Second_Data_File(int size) : m_bytes(size) {}
+
     std::vector<quint8> m_bytes;
 };
 
