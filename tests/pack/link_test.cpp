@@ -145,6 +145,7 @@ TEST_F(Link, Says_Why_It_Read_Nothing)
     EXPECT_EQ(Take_Messages(), QStringList{Text::Analyzer_Not_Connected});
 
     Tamper_With("START00000000004D", [](Reply& reply) { reply.bytes.remove(5 + 150, 4); });
+    ASSERT_TRUE(g_Cls_IO.Probe_Analyzer_Port());
     EXPECT_EQ(g_Cls_IO.Pack_Reads(), Read_Result::Not_Read);
     EXPECT_EQ(Read_File(Path("Dat/SysRead.Vkr")).size(), 150 + 2);
 
