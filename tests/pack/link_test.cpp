@@ -18,12 +18,12 @@ TEST(Reply_Buffer, Finds_The_Payload_However_It_Arrives)
         {{"ENDOFSTART12ENDOF"}, std::nullopt},
         {{"ENDOFSTART12", "START34ENDOF"}, "34"},
     };
-    for (const auto& [pieces, expected] : cases) {
+    for (const auto& [chunks, expected] : cases) {
         Reply_Buffer buffer;
         std::optional<QString> payload;
-        for (const QByteArray& piece : pieces)
-            payload = buffer.Add(piece);
-        EXPECT_EQ(payload, expected) << pieces.join('|').constData();
+        for (const QByteArray& chunk : chunks)
+            payload = buffer.Add(chunk);
+        EXPECT_EQ(payload, expected) << chunks.join('|').constData();
     }
 }
 
