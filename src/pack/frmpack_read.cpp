@@ -5,6 +5,7 @@
 #include "pack/selective_import.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
@@ -91,7 +92,8 @@ void frmPack_Read::Scan_Folder()
 void frmPack_Read::Read_Image_Period(const QString& folder)
 {
     const Image_Master master = Read_Master(folder);
-    const auto recorded = Recorded_Period_210(Read_Image_Data(folder));
+    const bool has_data = QFileInfo::exists(Path_Ignoring_Case(folder, data_file_name));
+    const auto recorded = has_data ? Recorded_Period_210(Read_Image_Data(folder)) : std::nullopt;
     QString last = recorded ? recorded->last : QString();
     if (const QString named = master.end.left(10); Is_Digits(named))
         last = std::max(last, named);

@@ -11,6 +11,7 @@
 #include "shell/progress.h"
 #include "store/cls_db.h"
 #include "store/fleet.h"
+#include "store/trips.h"
 
 #include <QFileInfo>
 
@@ -38,7 +39,10 @@ void Hand_Over(const Pack_Day& day, Cls_DB& state)
     state.Brack_Time_Data = day.quick_brake_times;
     state.LkEngin_Data = day.long_overspeed_list;
     state.Sec_Data = Hex_Series_Text(day.speeds);
-    state.Sec_Distance_Data = Distance_Series_Text(day.tenths);
+    // Read again a month later, a day has lost its distances on the pack; the stored ones stay.
+    const QString stored = Load_Trip_Text(state.Connection(), Table::Distances, day.key);
+    state.Sec_Distance_Data =
+        Active_Range(day.tenths) || stored.isEmpty() ? Distance_Series_Text(day.tenths) : stored;
     state.OverSpeed_Count = state.CAL_OVERSPEED_CNT();
 }
 

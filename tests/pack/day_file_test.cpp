@@ -120,6 +120,13 @@ TEST_F(In_Box, Stores_A_Pack_Day_By_The_Cars_Limit)
     EXPECT_EQ(Driver_Name_Of(Db(), "000042"), "000042");
 }
 
+TEST_F(In_Box, Keeps_The_Distances_That_The_Pack_Has_Overwritten_Since)
+{
+    for (const File& file : {File().Distances(500, "12"), File().Distances(600, "07").Second(17, "240731")})
+        EXPECT_EQ(Pack_File_Read1(Put_File("new/a.vkr", file.bytes)), Day_File_Result::Stored);
+    EXPECT_EQ(Stored(Table::Distances, {"001234", "000042", "240531"}), Minute_String({{500, "12"}}));
+}
+
 TEST_F(In_Box, Keeps_What_Failed_And_What_Is_Not_Its_Own)
 {
     Put_File("new/day.Vkr", File().bytes);

@@ -18,12 +18,12 @@ TEST(Reply_Buffer, Finds_The_Payload_However_It_Arrives)
         {{"ENDOFSTART12ENDOF"}, std::nullopt},
         {{"ENDOFSTART12", "START34ENDOF"}, "34"},
     };
-    for (const auto& [pieces, expected] : cases) {
+    for (const auto& [chunks, expected] : cases) {
         Reply_Buffer buffer;
         std::optional<QString> payload;
-        for (const QByteArray& piece : pieces)
-            payload = buffer.Add(piece);
-        EXPECT_EQ(payload, expected) << pieces.join('|').constData();
+        for (const QByteArray& chunk : chunks)
+            payload = buffer.Add(chunk);
+        EXPECT_EQ(payload, expected) << chunks.join('|').constData();
     }
 }
 
@@ -145,6 +145,7 @@ TEST_F(Link, Says_Why_It_Read_Nothing)
     EXPECT_EQ(Take_Messages(), QStringList{Text::Analyzer_Not_Connected});
 
     Tamper_With("START00000000004D", [](Reply& reply) { reply.bytes.remove(5 + 150, 4); });
+    ASSERT_TRUE(g_Cls_IO.Probe_Analyzer_Port());
     EXPECT_EQ(g_Cls_IO.Pack_Reads(), Read_Result::Not_Read);
     EXPECT_EQ(Read_File(Path("Dat/SysRead.Vkr")).size(), 150 + 2);
 

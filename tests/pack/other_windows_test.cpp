@@ -85,6 +85,9 @@ TEST_F(Pack_Windows, Selective_Reception_Takes_Only_The_Image_It_Has_Shown)
     Click(window, "Cmd2");
     EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(no_records));
     Remove_File(Path("first/SPDR0403.dat"));
+    Click(window, "Cmd2");
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(no_records));
+    Put_File("first/Master00.dat", "cut");
     EXPECT_THAT(Press_Button("Cmd2"), ElementsAre("수신 에러"));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));
     EXPECT_THAT(All_Rows(), IsEmpty());
