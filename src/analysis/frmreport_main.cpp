@@ -110,10 +110,21 @@ void frmReport_Main::Start_Analysis() const
         return Open_Hour_Chart(Start_Hour);
     case Analysis::Day_Chart:
         return Open_Day_Chart();
+    case Analysis::Quick_Brakes:
+        return Run(exports::Export_Quick_Brake);
+    case Analysis::Overspeeds:
+        return Run(exports::Export_Over_Speed);
+    case Analysis::Long_Overspeeds:
+        return Run(exports::Export_Long_Over);
+    case Analysis::Quick_Accelerations:
+        return Run(exports::Export_Quick_Accel);
+    case Analysis::Idles:
+        return Run(exports::Export_Idle);
     case Analysis::Daily_Report:
         return Open_Daily_Report();
-    default:
-        return; // To be connected: the exports.
+    case Analysis::Second_Values:
+        return Run(Combo1->currentText() == "Excel" ? exports::Export_Sec_Data_Excel
+                                                    : exports::Export_Sec_Data_Text);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/program_folder.h"
+#include "registers/inspection.h"
 #include "shell/configuration.h"
 #include "shell/report_selection.h"
 #include "shell/start_up.h"
@@ -16,6 +17,7 @@ bool Program::Start(frm_Splash& login)
 {
     try {
         Main_Start();
+        registers::g_Cls_Inspection = std::make_unique<registers::Cls_Inspection>();
         Lock_Program_Folder();
         Open_Store();
         login.Ask_For_Login();
@@ -41,6 +43,7 @@ void Program::Lock_Program_Folder()
 void Program::Release_Globals()
 {
     g_Cls_DB.reset();
+    registers::g_Cls_Inspection.reset();
     g_Cls_Report.reset();
     g_Cls_Config.reset();
 }
