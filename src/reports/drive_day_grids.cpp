@@ -135,6 +135,7 @@ void Show_Work(Grid& grid, const Cls_DB& trip)
     grid.Set_Text(2, 4, work.distance);
     grid.Set_Text(2, 5, work.maximum_speed);
     grid.Set_Text(3, 3, work.fuel);
+    grid.updateGeometry(); // the window gives this grid the width that it needs
 }
 
 void Show_Evaluation(Grid& grid, Trip_State& trip)
