@@ -36,7 +36,7 @@ TEST_F(Drive_Report_Window_Test, Shows_The_Day_And_Stores_Nothing)
     Save_Trip_Text(Db(), Table::Speeds, {car, driver, "240301"},
                    Load_Trip_Text(Db(), Table::Speeds, {car, driver, "240301"}).replace(0, 2, "FF"));
     for (int repair = 1; repair <= 6; ++repair)
-        Add_Repair("240301", "Part " + QString::number(repair), "Changed", "500");
+        Add_Repair("240301", "Item " + QString::number(repair), "Changed", "500");
     const auto stored = All_Rows();
 
     QWidget& window = Open_Report("20240301");
@@ -56,7 +56,7 @@ TEST_F(Drive_Report_Window_Test, Shows_The_Day_And_Stores_Nothing)
     EXPECT_THAT(Column(4, 1), ElementsAre("87.5", "1", "2", "3", "4", "0", "0", "Good", "Good"));
     EXPECT_THAT(Column(5, 1), testing::AllOf(testing::SizeIs(11), testing::Each("0%")));
     EXPECT_THAT(Column(6, 0),
-                ElementsAre("Equipment Name", "Part 1", "Part 2", "Part 3", "Part 4", "Part 5"));
+                ElementsAre("Equipment Name", "Item 1", "Item 2", "Item 3", "Item 4", "Item 5"));
 
     Type(window, "Text2", "Typed");
     Click(window, "Command1_3");
