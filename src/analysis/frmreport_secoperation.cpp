@@ -5,6 +5,7 @@
 #include "charts/series.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "reports/chart_pages.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
@@ -134,7 +135,7 @@ void frmReport_SecOperation::Show_Position(int second)
 
 void frmReport_SecOperation::Print_Page()
 {
-    // To be connected: the hour graph page, of `Picture2`, `Read_Outs()` and the cursor.
+    reports::Report_Operation_360(*Picture2, Read_Outs());
 }
 
 /// A raised flag repeats its caption, on red.
