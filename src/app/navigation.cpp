@@ -1,11 +1,18 @@
 #include "app/navigation.h"
 
 #include "app/frm_config.h"
+#include "exchange/frm_st.h"
+#include "exchange/remote_reception.h"
 #include "maintenance/frm_dbk.h"
 #include "maintenance/frmdb_main.h"
 #include "maintenance/frmpack_delete.h"
 #include "maintenance/frmpack_export.h"
 #include "maintenance/frmpack_export2.h"
+#include "migration/frm_dbmove.h"
+#include "registers/fleet_windows.h"
+#include "registers/form_regio.h"
+#include "registers/frm_nosun.h"
+#include "registers/frmregister_average.h"
 #include "shell/window_registry.h"
 #include "strings/app.h"
 #include "strings/common.h"
@@ -29,12 +36,12 @@ const Entry date_check{Text::Menu_Date_Check, "calendar", Open<maintenance::frm_
 const Entry code_change{Text::Menu_Code_Change, "code_change", Open<maintenance::frmPack_export2>};
 
 // Registers
-const Entry cars{Text::Car_Management, "car"};
-const Entry drivers{Text::Driver_Management, "driver"};
-const Entry standards{Text::Menu_Standards, "standards"};
-const Entry repairs{Text::Menu_Repairs, "repair"};
-const Entry input_names{Text::Menu_Input_Names, "inputs"};
-const Entry routes{Text::Menu_Routes, "route"};
+const Entry cars{Text::Car_Management, "car", Open<registers::frmRegister_Car>};
+const Entry drivers{Text::Driver_Management, "driver", Open<registers::frmRegister_Driver>};
+const Entry standards{Text::Menu_Standards, "standards", Open<registers::frmRegister_Average>};
+const Entry repairs{Text::Menu_Repairs, "repair", Open<registers::frm_Equipment>};
+const Entry input_names{Text::Menu_Input_Names, "inputs", Open<registers::Form_regio>};
+const Entry routes{Text::Menu_Routes, "route", Open<registers::frm_Nosun>};
 
 // Reception
 const Entry reception{Text::Menu_Receive, "pack"};
@@ -66,11 +73,12 @@ const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
 const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
 
 // Exchange
-const Entry remote_reception{Text::Menu_Remote_Reception, "remote"};
-const Entry submission{Text::Menu_Submission, "submit"};
+const Entry remote_reception{Text::Menu_Remote_Reception, "remote",
+                             [] { exchange::Remote_Reception(exchange::reception_port); }};
+const Entry submission{Text::Menu_Submission, "submit", Open<exchange::Frm_st>};
 
 // Migration
-const Entry migration_tool{Text::Menu_Migration, "migrate"};
+const Entry migration_tool{Text::Menu_Migration, "migrate", Open<migration::frm_dbmove>};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/program_folder.h"
+#include "registers/inspection.h"
 #include "shell/configuration.h"
 #include "shell/report_selection.h"
 #include "shell/start_up.h"
@@ -33,6 +34,7 @@ bool Program::Start(frm_Splash& login)
 {
     try {
         Main_Start();
+        registers::g_Cls_Inspection = std::make_unique<registers::Cls_Inspection>();
         Lock_Program_Folder();
         Complete_Compaction(login);
         Open_Store();
@@ -59,6 +61,7 @@ void Program::Lock_Program_Folder()
 void Program::Release_Globals()
 {
     g_Cls_DB.reset();
+    registers::g_Cls_Inspection.reset();
     g_Cls_Report.reset();
     g_Cls_Config.reset();
 }
