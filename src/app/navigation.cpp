@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "analysis/frmreport_main.h"
+#include "analysis/frmreport_reference.h"
 #include "app/frm_config.h"
 #include "exchange/frm_st.h"
 #include "exchange/remote_reception.h"
@@ -9,11 +11,19 @@
 #include "maintenance/frmpack_export.h"
 #include "maintenance/frmpack_export2.h"
 #include "migration/frm_dbmove.h"
+#include "pack/frm_drv.h"
+#include "pack/frmdb_main1.h"
+#include "pack/frmpack_read.h"
+#include "pack/frmpack_read1.h"
 #include "registers/fleet_windows.h"
 #include "registers/form_regio.h"
 #include "registers/frm_nosun.h"
 #include "registers/frmregister_average.h"
 #include "shell/window_registry.h"
+#include "statistics/frm_carcondition.h"
+#include "statistics/frm_daydrive.h"
+#include "statistics/frm_dayreport.h"
+#include "statistics/frm_overfuel.h"
 #include "strings/app.h"
 #include "strings/common.h"
 
@@ -44,33 +54,39 @@ const Entry input_names{Text::Menu_Input_Names, "inputs", Open<registers::Form_r
 const Entry routes{Text::Menu_Routes, "route", Open<registers::frm_Nosun>};
 
 // Reception
-const Entry reception{Text::Menu_Receive, "pack"};
-const Entry selective_reception{Text::Menu_Selective_Reception, "usb"};
-const Entry saved_file{Text::Menu_Saved_File, "file"};
-const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card"};
+const Entry reception{Text::Menu_Receive, "pack", Open<pack::frmPack_Read1>};
+const Entry selective_reception{Text::Menu_Selective_Reception, "usb", Open<pack::frmPack_Read>};
+const Entry saved_file{Text::Menu_Saved_File, "file", Open<pack::frmDB_Main1>};
+const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card", Open<pack::Frm_drv>};
 
 // Analysis
-const Entry hour_chart{Text::Menu_Hour_Chart, "hour_chart"};
-const Entry day_chart{Text::Menu_Day_Chart, "day_chart"};
-const Entry quick_brakes{Text::Menu_Quick_Brakes, "workbook"};
-const Entry overspeeds{Text::Menu_Overspeeds, "workbook"};
-const Entry long_overspeeds{Text::Menu_Long_Overspeeds, "workbook"};
-const Entry quick_accelerations{Text::Menu_Quick_Accelerations, "workbook"};
-const Entry idles{Text::Menu_Idles, "workbook"};
-const Entry daily_report{Text::Menu_Daily_Report, "daily_report"};
-const Entry second_values{Text::Menu_Second_Values, "workbook"};
-const Entry driver_days{Text::Menu_By_Day, "workbook"};
-const Entry driver_totals{Text::Menu_Totals, "workbook"};
-const Entry speed_bands{Text::Menu_Speed_Bands, "workbook"};
-const Entry car_days{Text::Menu_By_Day, "workbook"};
-const Entry car_totals{Text::Menu_Totals, "workbook"};
-const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook"};
+using analysis::Analysis;
+using analysis::Summary;
+const Entry hour_chart{Text::Menu_Hour_Chart, "hour_chart", [] { Open_Analysis(Analysis::Hour_Chart); }};
+const Entry day_chart{Text::Menu_Day_Chart, "day_chart", [] { Open_Analysis(Analysis::Day_Chart); }};
+const Entry quick_brakes{Text::Menu_Quick_Brakes, "workbook", [] { Open_Analysis(Analysis::Quick_Brakes); }};
+const Entry overspeeds{Text::Menu_Overspeeds, "workbook", [] { Open_Analysis(Analysis::Overspeeds); }};
+const Entry long_overspeeds{Text::Menu_Long_Overspeeds, "workbook",
+                            [] { Open_Analysis(Analysis::Long_Overspeeds); }};
+const Entry quick_accelerations{Text::Menu_Quick_Accelerations, "workbook",
+                                [] { Open_Analysis(Analysis::Quick_Accelerations); }};
+const Entry idles{Text::Menu_Idles, "workbook", [] { Open_Analysis(Analysis::Idles); }};
+const Entry daily_report{Text::Menu_Daily_Report, "daily_report",
+                         [] { Open_Analysis(Analysis::Daily_Report); }};
+const Entry second_values{Text::Menu_Second_Values, "workbook",
+                          [] { Open_Analysis(Analysis::Second_Values); }};
+const Entry driver_days{Text::Menu_By_Day, "workbook", [] { Open_Summary(Summary::Driver_Days); }};
+const Entry driver_totals{Text::Menu_Totals, "workbook", [] { Open_Summary(Summary::Driver_Totals); }};
+const Entry speed_bands{Text::Menu_Speed_Bands, "workbook", [] { Open_Summary(Summary::Speed_Bands); }};
+const Entry car_days{Text::Menu_By_Day, "workbook", [] { Open_Summary(Summary::Car_Days); }};
+const Entry car_totals{Text::Menu_Totals, "workbook", [] { Open_Summary(Summary::Car_Totals); }};
+const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook", [] { Open_Summary(Summary::All_Car_Days); }};
 
 // Statistics
-const Entry drive_periods{Text::Daily_Operation_Information, "list"};
-const Entry daily_status{Text::Menu_Daily_Status, "daily_status"};
-const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
-const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
+const Entry drive_periods{Text::Daily_Operation_Information, "list", Open<statistics::frm_dayreport>};
+const Entry daily_status{Text::Menu_Daily_Status, "daily_status", Open<statistics::Frm_daydrive>};
+const Entry ranking{Text::Menu_Monthly_Status, "ranking", Open<statistics::frm_CarCondition>};
+const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel", Open<statistics::frm_overfuel>};
 
 // Exchange
 const Entry remote_reception{Text::Menu_Remote_Reception, "remote",

@@ -2,6 +2,7 @@
 
 #include "app/frm_splash.h"
 #include "maintenance/compaction.h"
+#include "pack/cls_io.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/program_folder.h"
@@ -60,6 +61,7 @@ void Program::Lock_Program_Folder()
 
 void Program::Release_Globals()
 {
+    pack::g_Cls_IO.Disconnect();
     g_Cls_DB.reset();
     registers::g_Cls_Inspection.reset();
     g_Cls_Report.reset();

@@ -1,6 +1,7 @@
 #include "support/folder_test.h"
 
 #include "platform/clock.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/program_folder.h"
@@ -38,6 +39,10 @@ Folder_Test::Folder_Test()
     };
     g_Dialogs.choose_folder = [this](auto&&...) { return chosen_path; };
     g_Dialogs.choose_file = [this](auto&&...) { return chosen_path; };
+    g_Open_On_Desktop = [this](const QString& path) {
+        opened_files << path;
+        return true;
+    };
     g_Printers.open_default = [] { return nullptr; };
 }
 
@@ -48,6 +53,7 @@ Folder_Test::~Folder_Test()
     g_Error_Observer = nullptr;
     g_Clock = System_Clock();
     g_Dialogs = System_Dialogs();
+    g_Open_On_Desktop = Open_With_System_Application;
 }
 
 QString Folder_Test::Put_File(const QString& relative, QByteArrayView bytes) const

@@ -32,6 +32,8 @@ protected:
     bool answers_yes = true;
     /// What the user picks in a file or folder dialog; empty cancels.
     QString chosen_path;
+    /// What the desktop was asked to open.
+    QStringList opened_files;
 
 private:
     QTemporaryDir m_folder;

@@ -1,0 +1,130 @@
+#include "analysis/frmreport_main.h"
+
+#include "analysis/open_charts.h"
+#include "analysis/selection.h"
+#include "platform/dialogs.h"
+#include "shell/controls.h"
+#include "shell/report_selection.h"
+#include "shell/window_registry.h"
+#include "store/cls_db.h"
+#include "strings/common.h"
+
+#include <QComboBox>
+
+namespace tavik::analysis {
+namespace {
+
+struct Captions {
+    QString option;
+    QString window = option;
+};
+
+/// In the order of `Analysis`.
+std::vector<Captions> Kind_Captions()
+{
+    return {{"초당 운행그래프", "초당 운행 그래프"},
+            {Text::Operation_Analysis},
+            {Text::Quick_Brake_Analysis},
+            {Text::Overspeed_Analysis},
+            {Text::Long_Overspeed_Analysis},
+            {"급가속 분석"},
+            {"Idle 분석", "아이들 분석"},
+            {"운전일보"},
+            {"속도/RPM/Batt 출력", "속도/RPM?Batt출력"}};
+}
+
+bool Takes_Period(int kind)
+{
+    const Analysis analysis{kind};
+    return analysis != Analysis::Hour_Chart && analysis != Analysis::Day_Chart &&
+           analysis != Analysis::Daily_Report;
+}
+
+} // namespace
+
+frmReport_Main::frmReport_Main()
+    : Selector_Window("frmReport_Main", "analysis", "D_F4"),
+      m_start_time(new Time_Input("TDBTime1_0")),
+      m_end_time(new Time_Input("TDBTime1_1")),
+      Combo1(Named<QComboBox>("Combo1"))
+{
+    Combo1->addItems({"Excel", "Text"});
+    Combo1->setCurrentText("Text");
+    QStringList options;
+    for (const Captions& captions : Kind_Captions())
+        options << captions.option;
+    Form_Load(Panel(Text::Operation_Data_Analysis, Add_Options(options)),
+              {{Text::Operation_Beginning_Date, m_period.first},
+               {Text::Trip_Beginning_Time, m_start_time},
+               {Text::Operation_Ending_Date, m_period.last},
+               {Text::Trip_Ending_Time, m_end_time}},
+              {{"출력방향", Combo1}}, 0);
+}
+
+void frmReport_Main::Configure(int kind)
+{
+    setWindowTitle(Kind_Captions().at(kind).window);
+    m_period.last->setEnabled(Takes_Period(kind));
+    m_start_time->setEnabled(Analysis{kind} == Analysis::Hour_Chart);
+    m_end_time->setEnabled(Analysis{kind} == Analysis::Second_Values);
+}
+
+void frmReport_Main::TDBDate1_Change()
+{
+    Database& db = g_Cls_DB->Connection();
+    Show_Picks(Takes_Period(Kind()) ? Pairs_Of_Period(db, m_period.Days(), Route())
+                                    : Trips_Of_Day(db, m_period.Days().first, Route()));
+}
+
+void frmReport_Main::Preview()
+{
+    const bool has_car = !TDBCombo1->text().isEmpty();
+    const bool has_driver = !tdbcombo2->text().isEmpty();
+    if (has_car && has_driver) {
+        Select();
+        g_Cls_Report->Start_Time = m_start_time->text();
+        g_Cls_Report->End_Time = m_end_time->text();
+        Start_Hour = m_start_time->time().toString("HH");
+        Start_Analysis();
+    }
+    Clear_Codes();
+    if (Takes_Period(Kind()) && m_period.Days().Is_Reversed())
+        Complain_Of_Reversed_Period();
+    else if (!has_car && !has_driver)
+        Inform(Text::Choose_Car_And_Driver);
+}
+
+void frmReport_Main::Start_Analysis() const
+{
+    switch (Analysis{Kind()}) {
+    case Analysis::Hour_Chart:
+        return Open_Hour_Chart(Start_Hour);
+    case Analysis::Day_Chart:
+        return Open_Day_Chart();
+    case Analysis::Quick_Brakes:
+        return Run(exports::Export_Quick_Brake);
+    case Analysis::Overspeeds:
+        return Run(exports::Export_Over_Speed);
+    case Analysis::Long_Overspeeds:
+        return Run(exports::Export_Long_Over);
+    case Analysis::Quick_Accelerations:
+        return Run(exports::Export_Quick_Accel);
+    case Analysis::Idles:
+        return Run(exports::Export_Idle);
+    case Analysis::Daily_Report:
+        return; // To be connected: the daily drive report window.
+    case Analysis::Second_Values:
+        return Run(Combo1->currentText() == "Excel" ? exports::Export_Sec_Data_Excel
+                                                    : exports::Export_Sec_Data_Text);
+    }
+}
+
+void Open_Analysis(Analysis kind)
+{
+    g_Report_Kind = static_cast<int>(kind);
+    auto& window = Window<frmReport_Main>();
+    window.Option_Button_Change(g_Report_Kind);
+    window.Show();
+}
+
+} // namespace tavik::analysis

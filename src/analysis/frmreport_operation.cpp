@@ -1,0 +1,223 @@
+#include "analysis/frmreport_operation.h"
+
+#include "analysis/frm_oversp.h"
+#include "analysis/open_charts.h"
+#include "charts/day_chart.h"
+#include "charts/geometry.h"
+#include "charts/series.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "shell/controls.h"
+#include "shell/report_selection.h"
+#include "shell/text_helpers.h"
+#include "shell/window_registry.h"
+#include "strings/analysis.h"
+#include "strings/common.h"
+
+#include <algorithm>
+
+namespace tavik::analysis {
+
+using namespace charts;
+
+namespace {
+
+enum Cell_Index {
+    car_cell,
+    driver_cell,
+    time_cell,
+    speed_cell,
+    start_cell,
+    end_cell,
+    day_distance_cell,
+    overspeeds_cell,
+    accelerations_cell,
+    long_overspeeds_cell,
+    brakes_cell,
+    idles_cell,
+    under_drives_cell,
+    marks_cell,
+    distance_cell,
+    rpm_cell,
+};
+
+constexpr int count_cells[] = {overspeeds_cell, accelerations_cell, long_overspeeds_cell,
+                               brakes_cell,     idles_cell,         under_drives_cell};
+
+QString Clock_Text(const QString& hhmm)
+{
+    const QString padded = hhmm.isEmpty() ? hhmm : Pad4(hhmm);
+    return padded.left(2) + " : " + padded.mid(2);
+}
+
+QString Shortest(const QString& number)
+{
+    return Number_Text(Leading_Number(number));
+}
+
+} // namespace
+
+frmReport_Operation::frmReport_Operation()
+    : Chart_Window({.name = "frmReport_Operation",
+                    .icon = "day_chart",
+                    .scale = day_chart_scale,
+                    .zooms = {1, 2, 6, 12, whole_day},
+                    .zoom_unit = Text::Time,
+                    .keys_hint = Text::Day_Chart_Keys,
+                    .measure = Graph_Init,
+                    .x_of = Make_X,
+                    .right_click_takes_option = true},
+                   Text::Operation_Analysis)
+{
+    QPushButton* events = Make_Button("Command1_1", "운행실태 분석", "list");
+    QPushButton* seconds = Make_Button("Command2", "초당 속도보기", "hour_chart");
+    On_Click(events, Site::Chart_Window_Command, [this] { List_Events(); });
+    On_Click(seconds, Site::Chart_Window_Command, [this] { Command2_Click(); });
+    Lay_Out({{{time_cell, Text::Operation_Time},
+              {speed_cell, Text::Speed_Kmh},
+              {distance_cell, Text::Operating_Distance_Km},
+              {rpm_cell, Text::Rpm}},
+             {{car_cell, Text::Car_Code},
+              {driver_cell, Text::Driver_Code},
+              {start_cell, Text::Trip_Beginning_Time},
+              {end_cell, Text::Trip_Ending_Time}},
+             {{day_distance_cell, Text::Total_Operating_Distance},
+              {overspeeds_cell, Text::Overspeed_Count},
+              {accelerations_cell, Text::Quick_Acceleration_Count},
+              {long_overspeeds_cell, Text::Long_Overspeed_Count}},
+             {{brakes_cell, Text::Quick_Brake_Count},
+              {idles_cell, "IDLE"},
+              {under_drives_cell, Text::Under_Drive_Count},
+              {marks_cell, Text::Marks}}},
+            {events, seconds, Make_Button("Command1_2", "속도 엑셀 출력", "workbook")});
+}
+
+bool frmReport_Operation::Load_Selection()
+{
+    Reset_Zoom();
+    DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
+    Place_Cursor(g_Cls_DB->Current_Point);
+    Set_Cell(time_cell, Clock_Text(g_Cls_DB->StartTime));
+    Clear_Position();
+    DB_View();
+    return !g_Cls_DB->Sec_Distance_Data.isEmpty();
+}
+
+void frmReport_Operation::Redraw()
+{
+    DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
+    DB_View();
+}
+
+void frmReport_Operation::Show_Trip()
+{
+    Cell(rpm_cell).setVisible(Has_Rpm());
+    Cell_Caption(rpm_cell).setVisible(Has_Rpm());
+
+    const Trip_State& trip = *g_Cls_DB;
+    Set_Cell(car_cell, trip.CarCode);
+    Set_Cell(driver_cell, trip.DriveCode);
+    Set_Cell(start_cell, Clock_Text(trip.StartTime));
+    Set_Cell(end_cell, Clock_Text(trip.EndTime));
+    Set_Cell(day_distance_cell, Shortest(trip.Distance));
+    Set_Cell(overspeeds_cell, QString::number(trip.OverSpeed_Count));
+    Set_Cell(accelerations_cell, Shortest(trip.Acceleration));
+    Set_Cell(long_overspeeds_cell, Shortest(trip.LKEngin));
+    Set_Cell(brakes_cell, Shortest(trip.Brack));
+    Set_Cell(idles_cell, Shortest(trip.Idle));
+    Set_Cell(under_drives_cell, "0");
+    Set_Cell(marks_cell, Number_Text(trip.Average_Value));
+    if (trip.Sec_Data.isEmpty())
+        Clear_Position();
+}
+
+/// The minutes' distances are rounded, so their sum may pass the day's total: it is held there.
+QString frmReport_Operation::Distance_At(int minute) const
+{
+    const auto [start, end] = Trip_Span(*g_Cls_DB);
+    const QString total = Cell(day_distance_cell).text();
+    if (minute >= end)
+        return total;
+    if (minute < start)
+        return "0";
+    const QString driven = Format_Fixed(Distance_Search(minute), 1);
+    const bool is_moving = driven != Format_Fixed(Distance_Search(std::max(minute - 1, 0)), 1);
+    return is_moving && Leading_Number(total) <= Leading_Number(driven) ? total : driven;
+}
+
+void frmReport_Operation::Show_Position(int minute)
+{
+    if (g_Cls_DB->Sec_Data.isEmpty())
+        return;
+    Set_Cell(distance_cell, Distance_At(minute));
+    Set_Cell(time_cell, Clock_Text(Hhmm_Text(minute % minutes_per_day)));
+    Set_Cell(speed_cell, QString::number(Speed_Search(minute)));
+    if (Has_Rpm())
+        Set_Cell(rpm_cell, QString::number(RPM_Search(minute) * rpm_unit));
+}
+
+void frmReport_Operation::Print_Page()
+{
+    // To be connected: the operation analysis page, of `Picture2`, `Read_Outs()` and the cursor.
+}
+
+void frmReport_Operation::Clear_Position()
+{
+    for (const int cell : {speed_cell, distance_cell, rpm_cell})
+        Set_Cell(cell, "0");
+}
+
+/// For a day that is not stored.
+void frmReport_Operation::Clear_View()
+{
+    Show_Trip();
+    Set_Cell(car_cell, g_Cls_Report->Car_Code);
+    Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
+    Set_Cell(start_cell, {});
+    Set_Cell(end_cell, {});
+}
+
+bool frmReport_Operation::Form_KeyDown(int key)
+{
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
+        return Chart_Window::Form_KeyDown(key);
+    Guard(Site::Chart_Window_Key, [&] { Step_Day(key == Qt::Key_PageUp ? Step::Later : Step::Earlier); });
+    return true;
+}
+
+void frmReport_Operation::Step_Day(Step step)
+{
+    Cls_Report& selection = *g_Cls_Report;
+    const QDate target = Day_Date(selection.Key().day).addDays(step == Step::Later ? 1 : -1);
+    if (!target.isValid())
+        throw Error(QString("\"%1\" is no date").arg(selection.Start_Date));
+    selection.Start_Date = target.toString("yyyyMMdd");
+
+    Take_Chart();
+    DB_Search_Data_Move_Date(*g_Cls_DB, selection.Key(), *Picture2, step);
+    const bool is_found = !g_Cls_DB->StartDay.isEmpty();
+    if (is_found)
+        selection.Start_Date = To_Yyyymmdd(g_Cls_DB->StartDay);
+    Set_Cell(time_cell, To_Dashed_Date(selection.Start_Date));
+    if (is_found)
+        return DB_View();
+    Clear_View();
+    Inform(Text::No_Data);
+}
+
+void frmReport_Operation::List_Events() const
+{
+    if (std::ranges::all_of(count_cells, [this](int cell) { return Cell(cell).text() == "0"; }))
+        return;
+    g_Cls_Report->Start_Date = g_Cls_Report->Key().day;
+    auto& list = Window<Frm_oversp>();
+    list.Fill(g_Cls_Report->Key());
+    list.Show();
+}
+
+void frmReport_Operation::Command2_Click() const
+{
+    Open_Hour_Chart(Zero_Filled(std::min(Position() / 60, whole_day - 1), 2));
+}
+
+} // namespace tavik::analysis

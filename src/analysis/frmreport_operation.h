@@ -1,0 +1,31 @@
+#pragma once
+
+#include "analysis/chart_window.h"
+#include "charts/retrieval.h"
+
+namespace tavik::analysis {
+
+/// The day chart, minute by minute, with the trip's summary.
+class frmReport_Operation : public Chart_Window {
+public:
+    frmReport_Operation();
+
+    /// Draws the whole day of the report selection and fills the read-outs. False when it has no data.
+    bool Load_Selection();
+
+private:
+    void Redraw() override;
+    void Show_Trip() override;
+    void Show_Position(int minute) override;
+    void Print_Page() override;
+    bool Form_KeyDown(int key) override;
+
+    QString Distance_At(int minute) const;
+    void Clear_Position();
+    void Clear_View();
+    void Step_Day(charts::Step step);
+    void List_Events() const;
+    void Command2_Click() const;
+};
+
+} // namespace tavik::analysis

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "analysis/chart_window.h"
+
+namespace tavik::analysis {
+
+/// The hour chart, second by second.
+class frmReport_SecOperation : public Chart_Window {
+public:
+    frmReport_SecOperation();
+
+    /// Draws that whole hour of the report selection, with the cursor on `second`. False when the day has
+    /// no per-second data.
+    bool Load_Selection(const QString& hour, int second);
+
+private:
+    void Redraw() override;
+    void Show_Trip() override;
+    void Show_Position(int second) override;
+    void Print_Page() override;
+
+    bool Load_Hour(const QString& hour);
+    void Set_Flag(int cell, bool is_raised);
+    void Clear_View();
+    void Step_Hour(int step);
+
+    /// The trip on show. The trip state may hold another by now, loaded by a day chart.
+    Trip_Key m_key;
+};
+
+} // namespace tavik::analysis

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/picture_box.h"
+#include "shell/child_window.h"
+#include "shell/layouts.h"
+
+#include <map>
+
+class QLabel;
+class QLineEdit;
+
+namespace tavik::analysis {
+
+/// The body of every window that shows a picture over a panel of read-outs and a row of buttons.
+class Graph_Window : public Child_Window {
+public:
+    Picture_Box* const Picture2;
+
+    /// The texts of `TDBText1`, in the order of their indexes.
+    QStringList Read_Outs() const;
+
+protected:
+    /// The element `index` of `TDBText1`, with its caption.
+    struct Read_Out {
+        int index;
+        QString caption;
+    };
+
+    /// `scale` is the design size of the picture.
+    Graph_Window(const QString& name, const QString& caption, const QString& icon, QSizeF scale);
+
+    /// Call once. `picture_bar`, if any, goes right under the picture.
+    void Lay_Out(const std::vector<std::vector<Read_Out>>& rows, const std::vector<Layout_Item>& buttons,
+                 QLayout* picture_bar = nullptr);
+
+    QLineEdit& Cell(int index) const { return *m_cells.at(index).value; }
+    QLabel& Cell_Caption(int index) const { return *m_cells.at(index).caption; }
+    void Set_Cell(int index, const QString& text);
+
+    /// Sees each key before the control that has the focus, and returns true to keep it from that. The
+    /// keypad's 4 and 6 arrive as the arrows.
+    virtual bool Form_KeyDown(int /*key*/) { return false; }
+
+private:
+    struct Cell_Controls {
+        QLabel* caption;
+        QLineEdit* value;
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::map<int, Cell_Controls> m_cells;
+};
+
+} // namespace tavik::analysis

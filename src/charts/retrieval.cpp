@@ -1,0 +1,198 @@
+#include "charts/retrieval.h"
+
+#include "charts/day_chart.h"
+#include "charts/hour_chart.h"
+#include "charts/series.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "shell/report_selection.h"
+#include "store/day_files.h"
+#include "store/fleet.h"
+#include "store/trips.h"
+
+#include <algorithm>
+
+namespace tavik::charts {
+namespace {
+
+constexpr int trip_loaded = 2;
+constexpr int last_hour = 23;
+
+void Clear_If_Picture(Drawing_Target& target)
+{
+    if (dynamic_cast<Picture_Box*>(&target))
+        target.Cls();
+}
+
+void Load_Rpm_Factor(Cls_DB& db, const QString& car)
+{
+    g_Car_Rpm_Factor = Find_Car(db.Connection(), car).value_or(Car()).Rpm_Factor();
+}
+
+void Forget_Day(Cls_DB& db)
+{
+    for (QString* text : {&db.CheckPack, &db.CheckPack1, &db.CarCode, &db.DriveCode, &db.StartDay,
+                          &db.StartTime, &db.EndDay, &db.EndTime, &db.Distance, &db.Acceleration, &db.Brack,
+                          &db.Idle, &db.LKEngin, &db.Sec_Data, &db.Sec_Distance_Data, &db.Sec_RPM_Data})
+        text->clear();
+    db.OverSpeed_Count = 0;
+    db.Average_Value = 0;
+    Decode_Day(db, {});
+}
+
+/// What only a reception fills.
+void Forget_Pack_Day(Cls_DB& db)
+{
+    for (QString* text :
+         {&db.Engin, &db.EnginOver, &db.EnginRunTime, &db.UnderDrive, &db.Brack_Data, &db.Brack_Buffer_Data,
+          &db.Brack_Time_Data, &db.LkEngin_Data, &db.Under_Data, &db.Speed_Dist_Data})
+        text->clear();
+}
+
+void Take_Summary(Cls_DB& db, const Trip_Summary& trip)
+{
+    db.CheckPack = g_Marker1;
+    db.CheckPack1 = g_Marker3;
+    db.CarCode = trip.car;
+    db.DriveCode = trip.driver;
+    db.StartDay = trip.start_day;
+    db.StartTime = trip.start_time;
+    db.EndDay = trip.end_day;
+    db.EndTime = trip.end_time;
+    db.Distance = Number_Text(trip.distance_tenths / 10.0);
+    db.Acceleration = QString::number(trip.counts.quick_accelerations);
+    db.Brack = QString::number(trip.counts.quick_brakes);
+    db.OverSpeed_Count = trip.counts.overspeeds;
+    db.Idle = QString::number(trip.counts.idles);
+    db.LKEngin = QString::number(trip.counts.long_overspeeds);
+    db.Average_Value = trip.score;
+}
+
+/// Reads everything before it sets anything, so that a failure leaves no half of a trip.
+void Load_Day(Cls_DB& db, const Trip_Key& key)
+{
+    const auto summary = Load_Trip_Summary(db.Connection(), key);
+    const QString speeds = Load_Trip_Text(db.Connection(), Table::Speeds, key);
+    const QString distances = Load_Trip_Text(db.Connection(), Table::Distances, key);
+    const QString engine = Load_Trip_Text(db.Connection(), Table::Engine, key);
+    Load_Rpm_Factor(db, key.car);
+    if (summary)
+        Take_Summary(db, *summary);
+    db.Sec_Data = speeds;
+    db.Sec_Distance_Data = distances;
+    db.Sec_RPM_Data = engine;
+    if (speeds.isEmpty())
+        db.LkEngin_Data = db.Under_Data = db.Speed_Dist_Data = QString();
+}
+
+std::optional<Trip_Key> Nearest_Day(Database& db, const Trip_Key& from, Step step)
+{
+    const bool is_later = step == Step::Later;
+    const Period days = is_later ? Period{from.day, "999999"} : Period{"000000", from.day};
+    const Sql_Condition trips = Trip_Condition({days, from.car, from.driver});
+    const auto row = db.First(QString("SELECT D_F1 FROM D_D1 WHERE %1 ORDER BY %2 %3 LIMIT 1")
+                                  .arg(trips.text, Sql::Day, is_later ? "ASC" : "DESC"),
+                              trips.parameters);
+    return row ? std::optional(Trip_Key::From_Text(row->At(0).Text())) : std::nullopt;
+}
+
+std::span<const quint8> Hour_Of(Second_Values day, int hour)
+{
+    return day.subspan(hour * size_t{seconds_per_hour}, seconds_per_hour);
+}
+
+int First_Hour_With_Data(const Second_Data_File& file)
+{
+    const auto is_recorded = [](quint8 byte) { return byte != 0 && byte != no_value; };
+    for (int hour = 0; hour < last_hour; ++hour)
+        if (std::ranges::any_of(Hour_Of(file.Speeds(), hour), is_recorded) ||
+            std::ranges::any_of(Hour_Of(file.Engine(), hour), is_recorded))
+            return hour;
+    return last_hour;
+}
+
+int Hour_To_Load(const Second_Data_File& file)
+{
+    if (Start_Hour.isEmpty() || Start_Hour == "00")
+        return First_Hour_With_Data(file);
+    if (Start_Hour.size() > 2 || !Is_Digits(Start_Hour) || Start_Hour.toInt() > last_hour)
+        throw Error(QString("\"%1\" is no hour").arg(Start_Hour));
+    return Start_Hour.toInt();
+}
+
+QString Cells_Of(std::span<const quint8> bytes)
+{
+    return QString::fromLatin1(QByteArrayView(bytes).toByteArray().toHex().toUpper());
+}
+
+void Load_Hour(Cls_DB& db, const Trip_Key& key, const QString& path)
+{
+    const QByteArray bytes = Read_File(path, Second_Data_File::short_size);
+    const Second_Data_File file = Second_Data_File::Read_As_Stored(bytes);
+    const int hour = Hour_To_Load(file);
+    if (bytes.size() < seconds_per_day + (hour + 1) * seconds_per_hour)
+        throw Error(QString("%1 ends before hour %2 does").arg(path).arg(hour));
+    Load_Rpm_Factor(db, key.car);
+
+    Start_Hour = Zero_Filled(hour, 2);
+    db.CarCode = key.car;
+    db.DriveCode = key.driver;
+    db.StartDay = db.Sec_EndDay = key.day;
+    db.Sec_StartTime = Start_Hour + "0000";
+    db.Sec_EndTime = Start_Hour + "5959";
+    db.Sec_Sec_Data = Cells_Of(Hour_Of(file.Speeds(), hour));
+    Sec_Sec_RPM_Data = Cells_Of(Hour_Of(file.Engine(), hour));
+}
+
+} // namespace
+
+void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
+{
+    Guard(Site::DB_Search_Data, [&] {
+        if (draw_switch == 0)
+            Clear_If_Picture(target);
+        Forget_Day(db);
+        Load_Day(db, key);
+        DB_1440_DB(db, db.Sec_Data, target, draw_switch);
+        db.DB_State = trip_loaded;
+    });
+}
+
+void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& target, Step step)
+{
+    Guard(Site::DB_Search_Data_Move_Date, [&] {
+        Clear_If_Picture(target);
+        Forget_Day(db);
+        Forget_Pack_Day(db);
+        if (const auto key = Nearest_Day(db.Connection(), from, step))
+            Load_Day(db, *key);
+        DB_1440_DB(db, db.Sec_Data, target);
+        db.DB_State = trip_loaded;
+    });
+}
+
+void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
+{
+    Guard(Site::DB_Search_Data, [&] {
+        g_Sec_Io_State.assign(1, {});
+        db.Sec_Sec_Data.clear();
+        Sec_Sec_RPM_Data.clear();
+        const auto path = Find_Day_File(key);
+        if (!path)
+            return;
+        Load_Hour(db, key, *path);
+        Clear_If_Picture(target);
+        DB_3600_DB(db, db.Sec_Sec_Data, target, draw_switch);
+        db.DB_State = trip_loaded;
+    });
+}
+
+void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
+                        int draw_switch)
+{
+    Start_Hour = hour;
+    DB_Search_SecData(db, key, target, draw_switch);
+}
+
+} // namespace tavik::charts

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/drawing_target.h"
+#include "store/cls_db.h"
+
+// Loading a stored day or hour into the trip state, and drawing it. The caller sets `Out_Direction`, the
+// zoom and the selection's speed limit first. A picture box is cleared before it is drawn on. A load that
+// finds nothing, or fails, leaves nothing of the trip before it.
+
+namespace tavik::charts {
+
+/// A `draw_switch` other than 0 loads and decodes the day, but draws no curves.
+void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch = 0);
+
+enum class Step { Later, Earlier };
+
+/// The nearest stored day of the same car and driver, the day of `from` included. `StartDay` is empty
+/// when there is none.
+void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& target, Step step);
+
+/// The hour `Start_Hour`, which afterwards names the hour that was loaded. `Sec_Sec_Data` is empty, and
+/// nothing is drawn, when the trip has no day file or the file cannot be read.
+void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch = 0);
+/// The same, with `hour` as `Start_Hour`.
+void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
+                        int draw_switch = 0);
+
+} // namespace tavik::charts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "charts/geometry.h"
+
+namespace tavik::charts {
+
+struct Time_Label {
+    int number;
+    QString unit;
+
+    QString Text() const { return QString::number(number) + unit; }
+};
+
+/// Equal divisions of the plot, with a label for each line from the left edge to the right.
+using Time_Axis = std::vector<Time_Label>;
+
+/// Both are empty for a zoom that the chart does not offer.
+Time_Axis Day_Axis(const Chart_State& chart);
+Time_Axis Hour_Axis(const Chart_State& chart);
+
+/// The grid lines, and under the chart their labels and, left of them, the caption. Labels that have no
+/// room drop their unit, and are left out when that is not enough.
+void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid);
+
+} // namespace tavik::charts

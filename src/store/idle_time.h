@@ -1,0 +1,10 @@
+#pragma once
+
+#include "store/trips.h"
+
+namespace tavik {
+
+/// The sum of the idles of the matching trips; nothing when none of them has an idle list.
+std::optional<qint64> Load_Idle_Seconds(Database& db, const Trip_Filter& filter);
+
+} // namespace tavik

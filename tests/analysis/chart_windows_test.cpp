@@ -1,0 +1,289 @@
+#include "analysis/open_charts.h"
+#include "analysis_test.h"
+#include "platform/files.h"
+#include "platform/picture_box.h"
+#include "store/day_files.h"
+#include "support/screenshot.h"
+
+namespace tavik::analysis {
+namespace {
+
+using namespace charts;
+
+/// A trip from 08:30 to 17:05 at 40 km/h, with a hard brake from 90 km/h at 10:30:20.
+class Chart_Windows : public Analysis_Test {
+protected:
+    Chart_Windows()
+    {
+        Driven_Day day;
+        for (int second = 510 * 60; second < 1026 * 60; ++second) {
+            day.seconds.Speeds()[second] = second / 20 == 630 * 3 ? 90 : 40;
+            day.seconds.Engine()[second] = 8;
+            day.metres[second / 60] = 700;
+        }
+        EXPECT_TRUE(g_Cls_DB->DB_Save_D_D2(key, day.seconds, day.metres) && g_Cls_DB->DB_Save_D_D1_file(key));
+    }
+
+    Picture_Box& Picture() { return Control<Picture_Box>(*Front(), "Picture2"); }
+
+    /// The texts of these read-outs of the window in front.
+    QString Cells(const std::vector<int>& indexes)
+    {
+        QStringList texts;
+        for (const int index : indexes)
+            texts << Text_Of(*Front(), QString("TDBText1_%1").arg(index));
+        return texts.join('|');
+    }
+
+    void Click_Plot(double share, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const double x = g_Graph_Left + share * (g_Graph_Right - g_Graph_Left);
+        QTest::mouseClick(&Picture(), button, {}, Picture().To_Pixel(x, g_Speed_Top + 100));
+    }
+
+    /// A pixel is wider than a position: clicks near, and walks the rest.
+    void Go_To(double share, const QString& time)
+    {
+        Click_Plot(share);
+        for (int step = 0; step < 20 && Cells({2}) != time; ++step)
+            Key(Cells({2}) < time ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(Cells({2}), time);
+    }
+
+    void Key(Qt::Key pressed, Qt::KeyboardModifiers modifiers = {})
+    {
+        Press(*Front()->focusWidget(), pressed, modifiers);
+    }
+
+    static std::pair<int, int> Shown() { return {g_Cls_DB->Zoom_Time, g_Cls_DB->Zoom_ETime}; }
+};
+
+TEST_F(Chart_Windows, Day_Shows_The_Summary_And_The_Minute_Under_The_Cursor)
+{
+    Save_Row(Db(), Table::Trips, key.Text(),
+             {{5, "830"}, {9, 2}, {10, 3}, {11, 4}, {12, 5}, {13, 6}, {14, 87}});
+    EXPECT_EQ(Preview(Analysis::Day_Chart).objectName(), "frmReport_Operation");
+    EXPECT_EQ(Cells({0, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}),
+              "001001|000101|08 : 30|17 : 05|361.2|4|2|6|3|5|0|87");
+    EXPECT_EQ(Cells({2, 3, 14, 15}), "08 : 31|40|1.4|1360");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(Cells({2, 3, 14, 15}), "08 : 29|0|0|0");
+
+    const Drawing drawn = Picture().Shapes();
+    Db().Execute("DROP TABLE D_D3"); // the cursor needs no database
+    Go_To(630 / 1440.0, "10 : 30");
+    EXPECT_EQ(Cells({3, 14}), "90|84.7");
+    QTest::mouseClick(&Picture(), Qt::LeftButton, {}, Picture().To_Pixel(3000, g_Rpm_Top - 60));
+    EXPECT_EQ(Cells({2}), "10 : 30");
+    Go_To(0.002, "00 : 00");
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cells({2, 14}), "23 : 59|361.2");
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Picture().Line_Base().x, g_Graph_Left);
+    EXPECT_TRUE(Picture().Shapes() == drawn);
+}
+
+TEST_F(Chart_Windows, Day_Zooms_Around_The_Cursor_And_Moves_By_Right_Click)
+{
+    QWidget& window = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    for (const auto& [option, first, end] :
+         {std::tuple{3, 5, 17}, {2, 8, 14}, {1, 10, 12}, {4, 0, 24}, {0, 10, 11}}) {
+        Click(window, QString("Option1_%1").arg(option));
+        EXPECT_EQ(Shown(), std::pair(first, end));
+        EXPECT_EQ(Cells({2, 3}), "10 : 30|90");
+    }
+    Key(Qt::Key_Right); // the option has the focus
+    Click_Plot(0.8, Qt::RightButton);
+    EXPECT_EQ(Shown(), std::pair(11, 12));
+    EXPECT_EQ(Cells({2, 3}), "11 : 31|40");
+
+    // Opened again, the whole day is drawn while the option stays; only a right click applies it.
+    Preview(Analysis::Day_Chart);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cells({2}), "08 : 32");
+    Click_Plot(10.5 / 24, Qt::RightButton);
+    EXPECT_EQ(Shown(), std::pair(9, 10));
+}
+
+TEST_F(Chart_Windows, Day_Without_Driving_Starts_Without_A_Cursor)
+{
+    Save_Row(Db(), Table::Speeds, key.Text(), {{2, "zz0"}});
+    Save_Row(Db(), Table::Engine, key.Text(), {{2, Value()}});
+    Preview(Analysis::Day_Chart);
+    EXPECT_LT(Picture().Line_Base().x, 0);
+    EXPECT_EQ(Cells({2, 3, 14}), "08 : 30|0|0");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cells({2}), "00 : 00");
+
+    Preview(Analysis::Day_Chart);
+    Click(*Front(), "Option1_2");
+    EXPECT_EQ(Shown(), std::pair(0, 6));
+    EXPECT_EQ(Picture().Line_Base().x, g_Graph_Left);
+}
+
+TEST_F(Chart_Windows, Day_Steps_To_Stored_Days_And_Tells_When_There_Is_None)
+{
+    Sample_Fleet{.cars = 1, .days = 1, .first_day = {2024, 2, 27}}.Store();
+    QWidget& window = Preview(Analysis::Day_Chart);
+    Go_To(0.999, "23 : 59");
+    Click(window, "Option1_3");
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(g_Cls_Report->Start_Date, "20240227");
+    EXPECT_EQ(Shown(), std::pair(12, 24));
+    EXPECT_NE(Cells({6}), "361.2");
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(Cells({6, 14}), "361.2|361.2");
+
+    Go_To(0.25, "15 : 00");
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_EQ(Cells({0, 2, 3, 4, 6, 10, 13, 14, 15}), "001001|2024-03-02|0||0|0|0|0|0");
+    Click(window, "Command1_1");
+    EXPECT_EQ(Front(), &window);
+    Click(window, "Command2");
+    EXPECT_EQ(Start_Hour, "15");
+    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Cells({2, 3}), "15 : 00|40");
+}
+
+TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
+{
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    Click(day, "Option1_2");
+    Click(day, "Command2");
+    QWidget& hour = *Front();
+    EXPECT_EQ(Cells({0, 1, 2, 3, 14}), "001001|000101|10 : 00 : 00|40|1360");
+    Go_To(1819 / 3600.0, "10 : 30 : 19");
+    Click(hour, "Option1_2");
+
+    frame.setCurrentWidget(&day);
+    EXPECT_EQ(Cells({2, 3}), "10 : 30|90");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cells({2, 3}), "10 : 31|40");
+    frame.setCurrentWidget(&hour);
+    EXPECT_EQ(Cells({2, 3}), "10 : 30 : 19|90");
+    Click(hour, "Command1_4");
+    EXPECT_EQ(Front(), &day);
+    EXPECT_EQ(Shown(), std::pair(8, 14));
+}
+
+TEST_F(Chart_Windows, Hour_Flags_Events_By_The_Cars_Own_Limit)
+{
+    const int base_speed = g_Cls_Config->B_Val3;
+    Save_Row(Db(), Table::Cars, key.car, {{10, "90"}});
+    Preview(Analysis::Day_Chart);
+    Open_Hour_Chart("10", 1800);
+    EXPECT_EQ(Cells({3, 5, 4, 13}), "90|과속|급가속|");
+    Go_To(1820 / 3600.0, "10 : 30 : 20");
+    EXPECT_EQ(Cells({3, 5, 4, 13}), "40|||급제동");
+    EXPECT_EQ(Control<QWidget>(*Front(), "TDBText1_13").grab().toImage().pixelColor(4, 4),
+              QColor(255, 128, 128));
+    EXPECT_EQ(g_Cls_Config->B_Val3, base_speed);
+
+    // Neither end of the hour has a second before and after it to compare.
+    Go_To(0.999, "11 : 00 : 00");
+    EXPECT_EQ(Cells({3, 4, 13, 14}), "0|||0");
+    Click(*Front(), "Option1_0");
+    EXPECT_EQ(Shown(), std::pair(59, 60));
+    EXPECT_EQ(Picture().Line_Base().x, g_Graph_Right);
+}
+
+TEST_F(Chart_Windows, Hour_Zooms_And_Steps_Through_The_Day)
+{
+    QWidget& window = Preview(Analysis::Hour_Chart);
+    EXPECT_EQ(Cells({2}), "08 : 00 : 00");
+    Click(window, "SSCommand1");
+    Go_To(1210 / 3600.0, "09 : 20 : 10");
+    for (const auto& [option, first, end] :
+         {std::tuple{3, 6, 36}, {2, 13, 28}, {1, 19, 21}, {4, 0, 60}, {0, 20, 21}}) {
+        Click(window, QString("Option1_%1").arg(option));
+        EXPECT_EQ(Shown(), std::pair(first, end));
+        EXPECT_EQ(Picture().Line_Base().x, Make_X360(*g_Cls_DB, 1210));
+    }
+    Click_Plot(0.2, Qt::RightButton);
+    EXPECT_EQ(Shown(), std::pair(19, 20));
+    EXPECT_EQ(Cells({2}), "09 : 20 : 10");
+    Click(window, "SSCommand3");
+    EXPECT_EQ(Cells({2, 3}), "08 : 19 : 10|0");
+
+    Open_Hour_Chart("23");
+    Click(window, "SSCommand1");
+    EXPECT_EQ(Take_Messages(), QStringList{"데이터가 없읍니다"});
+
+    Open_Hour_Chart("10");
+    Write_File(Day_File_Path(key), "short");
+    Click(window, "SSCommand1");
+    EXPECT_EQ(Take_Errors(), std::vector{Site::DB_Search_Data});
+    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_EQ(Cells({2, 3, 14}), "|0|0");
+    EXPECT_TRUE(Picture().Shapes().empty());
+}
+
+TEST_F(Chart_Windows, Events_Are_Listed_By_Kind_And_Lead_To_Their_Second)
+{
+    for (const auto& [table, text] :
+         {std::pair<QString, Value>{Table::Quick_Brakes, "00000000001030205A281423055028140"},
+          {Table::Quick_Accelerations, Value()},
+          {Table::Long_Overspeeds, "101500102130000630"},
+          {Table::Idles, QString(18, '0')},
+          {Table::Overspeeds, "0815A0"}})
+        Save_Row(Db(), table, key.Text(), {{2, text}});
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Click(day, "Command1_1");
+    frame.setCurrentWidget(&day);
+    Click(day, "Command1_1");
+    QWidget& list = *Front();
+    auto& grid = Control<Grid>(list, "VSFlexGrid1");
+    QStringList rows;
+    for (int row = 1; row < grid.Rows(); ++row)
+        rows << Row_Texts(grid, row).first(row < 3 ? 4 : 3).join('|');
+    EXPECT_THAT(rows, testing::ElementsAre(
+                          "자동차 코드|001001|운전자 코드|000101", "운행일|24-03-01|운전자명|000101",
+                          "운행실태|시   간|내용", "급제동|10:30:20|속도 90km/h => 40 km/h",
+                          "|14:23:05|속도 80km/h => 40 km/h",
+                          "장기과속|10:15:00 ~  10:21:30|지속시간 : 00:06:30", "과속|08:15|속도 160km/h"));
+    Click(list, "Command5");
+    EXPECT_THAT(
+        Run_Program("pdftotext", {Path("print/" + List_Files(Path("print")).value(0)), "-"}).toStdString(),
+        testing::HasSubstr("14:23:05"));
+
+    Click_Cell(grid, 7, 1);
+    EXPECT_EQ(Front(), &list);
+    g_Cls_Report->Start_Date = "20240302";
+    Click_Cell(grid, 4, 2);
+    EXPECT_EQ(Cells({2, 3, 13}), "10 : 30 : 20|40|급제동");
+}
+
+class Chart_Looks : public Analysis_Test {
+protected:
+    Chart_Looks() { fleet.Store(); }
+};
+
+TEST_F(Chart_Looks, Fit_In_Every_Language_With_And_Without_Rpm)
+{
+    g_Io_Name = {"Door", "Brake", "Left", "Right", "Lamp", "Horn"};
+    Check_Looks("Frm_oversp", [&] { Click(Preview(Analysis::Day_Chart), "Command1_1"); });
+    for (const int has_rpm : {1, 0}) {
+        Write_Configuration_Record(Db(), {.C_RPM = has_rpm});
+        Load_Configuration(Db());
+        for (const auto& [kind, name] : {std::pair{Analysis::Hour_Chart, "frmReport_SecOperation"},
+                                         {Analysis::Day_Chart, "frmReport_Operation"}}) {
+            const QString shot = QString(name) + (has_rpm ? "" : "_no_rpm");
+            Check_Looks(shot, [&, chosen = kind] { Preview(chosen); });
+            frame.resize(1680, 960);
+            if (kind == Analysis::Hour_Chart)
+                Open_Hour_Chart("13", 1210);
+            Click(*Front(), has_rpm ? "Option1_0" : "Option1_3");
+            Keep_Screenshot(frame, shot + "_large");
+        }
+        EXPECT_EQ(Control<QWidget>(*Front(), "TDBText1_15").isVisible(), has_rpm == 1);
+    }
+}
+
+} // namespace
+} // namespace tavik::analysis

@@ -1,0 +1,196 @@
+#include "analysis/frmreport_reference.h"
+#include "analysis_test.h"
+#include "platform/files.h"
+
+namespace tavik::analysis {
+namespace {
+
+class Selectors : public Analysis_Test {
+protected:
+    Selectors() { fleet.Store(); }
+
+    QString Picks()
+    {
+        const auto& grid = Control<Grid>(*Front(), "TDBGrid1");
+        QStringList rows;
+        for (int row = 1; row < grid.Rows(); ++row)
+            rows << Row_Texts(grid, row).join(' ').trimmed();
+        return rows.join(", ");
+    }
+
+    void Enter_Period(int first_day, int last_day)
+    {
+        Enter_Date(*Front(), "TDBDate1_0", {2024, 3, first_day});
+        Enter_Date(*Front(), "TDBDate1_1", {2024, 3, last_day});
+    }
+
+    /// Previews the first car and driver, and names the template of each workbook that opens.
+    QString Exported(const QString& preview_button)
+    {
+        Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 1, 0);
+        Click(*Front(), preview_button);
+        QStringList names;
+        for (const QString& path : std::exchange(opened_files, {}))
+            names << QFileInfo(path).baseName().section("_2024", 0, 0);
+        return names.join(' ');
+    }
+
+    const QString reversed = QString(Text::Start_After_End) + "\nPlease select again.";
+};
+
+TEST_F(Selectors, Fit_In_Every_Language)
+{
+    Check_Looks("frmReport_Main", [&] {
+        Open_Analysis(Analysis::Day_Chart);
+        Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+    });
+    Check_Looks("frmReport_Reference", [&] {
+        Open_Summary(Summary::Car_Totals);
+        Enter_Period(1, 2);
+    });
+}
+
+TEST_F(Selectors, Analysis_Lists_The_Day_Or_The_Period_Always_By_The_Route_Shown)
+{
+    Db().Execute("UPDATE S_D1 SET D_F12 = ? WHERE D_F12 = '100'", {"9'"});
+    Db().Execute("UPDATE S_D1 SET D_F12 = NULL WHERE D_F12 = '300'");
+    Open_Analysis(Analysis::Day_Chart);
+    QWidget& window = *Front();
+    const auto& routes = Control<QComboBox>(window, "Combo2");
+    EXPECT_EQ(std::tuple(routes.count(), routes.itemText(1), routes.itemText(2)), std::tuple(3, "9'", "200"));
+    EXPECT_EQ(Picks(), "");
+
+    Choose(window, "Combo2", "9'");
+    Enter_Date(window, "TDBDate1_0", {2024, 3, 2});
+    EXPECT_EQ(Picks(), "001001 000101 240302, 001004 000104 240302");
+    Click(window, "Opt_Report_Type_6");
+    Enter_Period(25, 1);
+    EXPECT_EQ(window.windowTitle(), "아이들 분석");
+    EXPECT_EQ(Picks(), "001001 000101, 001004 000104");
+
+    for (const auto& [kind, enabled] : {std::pair{Analysis::Hour_Chart, "100"},
+                                        {Analysis::Daily_Report, "000"},
+                                        {Analysis::Overspeeds, "010"},
+                                        {Analysis::Second_Values, "011"}}) {
+        Open_Analysis(kind);
+        QString found;
+        for (const char* input : {"TDBTime1_0", "TDBDate1_1", "TDBTime1_1"})
+            found += QString::number(Control<QWidget>(window, input).isEnabled());
+        EXPECT_EQ(found, enabled);
+    }
+}
+
+TEST_F(Selectors, Analysis_Looks_Up_The_Registers_At_Each_Preview)
+{
+    const auto looked_up = [] {
+        const Cls_Report& selection = *g_Cls_Report;
+        return QStringList{selection.Driver_Name, selection.Car_Government,
+                           QString::number(selection.Speed_Limit), Car_Fuel_Rate}
+            .join('|');
+    };
+    Save_Row(Db(), Table::Cars, key.car, {{10, "95"}});
+    Preview(Analysis::Day_Chart);
+    EXPECT_EQ(looked_up(), "김민준|M-001|95|3.0");
+
+    Delete_Row(Db(), Table::Cars, key.car);
+    Save_Row(Db(), Table::Drivers, key.driver, {{2, Value()}});
+    EXPECT_EQ(Preview(Analysis::Day_Chart).objectName(), "frmReport_Operation");
+    EXPECT_EQ(looked_up(), QString("||%1|4.0").arg(g_Cls_Config->B_Val3));
+}
+
+TEST_F(Selectors, Analysis_Checks_The_Choice_And_Empties_The_Codes)
+{
+    Open_Analysis(Analysis::Overspeeds);
+    QWidget& window = *Front();
+    Enter_Period(2, 1);
+    Click(window, "Command1_0");
+    EXPECT_EQ(Take_Messages(), QStringList{reversed});
+
+    Click(window, "Opt_Report_Type_0");
+    Click(window, "Command1_0");
+    EXPECT_EQ(Take_Messages(), QStringList{Text::Choose_Car_And_Driver});
+    Type(window, "tdbcombo2", key.driver);
+    Click(window, "Command1_0");
+    EXPECT_EQ(Text_Of(window, "tdbcombo2"), "");
+    EXPECT_EQ(Take_Messages(), QStringList{});
+
+    for (const char* option : {"Opt_Report_Type_1", "Opt_Report_Type_0"}) {
+        Click(window, option);
+        Type(window, "TDBCombo1", "999999");
+        Type(window, "tdbcombo2", key.driver);
+        Click(window, "Command1_0");
+        EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+        EXPECT_EQ(Front(), &window);
+    }
+
+    Type(window, "TDBTime1_0", "11:30");
+    Click_Cell(Control<Grid>(window, "TDBGrid1"), 2, 1);
+    g_Report_Kind = 3; // as the summary window may leave it
+    Click(window, "Command1_0");
+    EXPECT_EQ(Text_Of(*Front(), "TDBText1_0") + ' ' + Text_Of(*Front(), "TDBText1_2"), "001002 11 : 00 : 00");
+    EXPECT_EQ(Take_Messages(), QStringList{});
+
+    frame.setCurrentWidget(&window);
+    Click_Cell(Control<Grid>(window, "TDBGrid1"), 2, 1);
+    Db().Execute("DROP TABLE S_D2");
+    Click(window, "Command1_0");
+    EXPECT_EQ(Take_Messages(), QStringList{Text::Wrong_Car_Or_Driver});
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Analysis});
+    EXPECT_EQ(Text_Of(window, "TDBCombo1"), "001002");
+}
+
+TEST_F(Selectors, Summary_Lists_The_Period_Or_A_Routes_First_Day_And_Needs_Both_Codes)
+{
+    Open_Summary(Summary::All_Car_Days);
+    QWidget& window = *Front();
+    EXPECT_EQ(window.windowTitle(), QString(Text::Car_Total_Summary));
+    EXPECT_TRUE(Control<QWidget>(window, "Opt_Report_Type_5").isVisible());
+    Enter_Period(2, 3);
+    Choose(window, "Combo2", "200");
+    EXPECT_EQ(Picks(), "001002 000102 240302");
+    Enter_Period(2, 1);
+    EXPECT_EQ(Picks(), "001001 000101, 001002 000102, 001003 000103, 001004 000104");
+
+    Type(window, "TDBCombo1", key.car);
+    Click(window, "Command1_2");
+    EXPECT_EQ(Take_Messages(), (QStringList{Text::Choose_Car_And_Driver, reversed}));
+    EXPECT_EQ(Text_Of(window, "TDBCombo1"), "");
+}
+
+TEST_F(Selectors, Analysis_Starts_Each_Export)
+{
+    Open_Analysis(Analysis::Quick_Brakes);
+    QWidget& window = *Front();
+    Enter_Period(2, 1);
+    int kind = 2;
+    for (const char* workbook : {"brake", "overspeed", "longover", "quick_speed", "idle"}) {
+        Click(window, QString("Opt_Report_Type_%1").arg(kind++));
+        EXPECT_EQ(Exported("Command1_0"), workbook);
+        EXPECT_EQ(Take_Messages(), QStringList{reversed});
+    }
+
+    Click(window, "Opt_Report_Type_8");
+    Enter_Date(window, "TDBDate1_0", fleet.first_day);
+    EXPECT_EQ(Exported("Command1_0"), "");
+    EXPECT_TRUE(Read_File(Path("new/001001_240301_240301.dat")).startsWith("001001 000101"));
+    Choose(window, "Combo1", "Excel");
+    EXPECT_EQ(Exported("Command1_0"), "bat");
+    EXPECT_EQ(Take_Messages(), (QStringList{"완료", "완료"}));
+}
+
+TEST_F(Selectors, Summary_Starts_The_Export_Of_Its_Own_Option)
+{
+    Open_Summary(Summary::Driver_Days);
+    Enter_Period(1, 2);
+    int kind = 0;
+    for (const char* workbook :
+         {"driverday1", "drivertotal1", "speedrate", "carday", "cartotal", "carday1"}) {
+        Open_Summary(Summary{kind++});
+        g_Report_Kind = 8; // as the analysis window may leave it
+        EXPECT_EQ(Exported("Command1_2"), workbook);
+    }
+    EXPECT_EQ(Take_Messages(), QStringList{});
+}
+
+} // namespace
+} // namespace tavik::analysis
