@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "shell/controls.h"
+#include "shell/progress.h"
 #include "shell/report_selection.h"
 #include "shell/text_helpers.h"
 #include "shell/window_registry.h"
@@ -209,6 +210,7 @@ void frmReport_Operation::List_Events() const
 {
     if (std::ranges::all_of(count_cells, [this](int cell) { return Cell(cell).text() == "0"; }))
         return;
+    const Busy_Pointer busy;
     g_Cls_Report->Start_Date = g_Cls_Report->Key().day;
     auto& list = Window<Frm_oversp>();
     list.Fill(g_Cls_Report->Key());
