@@ -26,13 +26,12 @@ constexpr Colour event_colour{0x8080FF};
 Frm_oversp::Frm_oversp() : Child_Window("Frm_oversp", title, "list"), VSFlexGrid1(new Grid("VSFlexGrid1"))
 {
     QPushButton* print = Make_Main_Button("Command5", "인쇄", "print");
-    QPushButton* exit = Make_Exit_Button("Command3", this);
-    exit->setText("종료");
+    QPushButton* exit = Make_Exit_Button("Command3", this, "종료");
     On_Click(print, Site::Analysis, [this] { Command5_Click(); });
     for (const auto signal : {&Grid::Cell_Clicked, &Grid::Cell_Activated})
         connect(VSFlexGrid1, signal, this,
                 [this](int row) { Guard(Site::Analysis, [&] { Open_Event(row); }); });
-    setLayout(Column_Of({Grows(VSFlexGrid1), Row_Of({Stretch{}, print, exit})}));
+    setLayout(Centred_Column_Of({Grows(VSFlexGrid1), Row_Of({Stretch{}, print, exit})}));
     if (!Guard(Site::Analysis, [this] { Prepare_Grid(); }))
         Inform("form loading failue");
 }

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "reports/chart_pages.h"
 #include "shell/controls.h"
+#include "shell/progress.h"
 #include "shell/report_selection.h"
 #include "shell/text_helpers.h"
 #include "shell/window_registry.h"
@@ -210,6 +211,7 @@ void frmReport_Operation::List_Events() const
 {
     if (std::ranges::all_of(count_cells, [this](int cell) { return Cell(cell).text() == "0"; }))
         return;
+    const Busy_Pointer busy;
     g_Cls_Report->Start_Date = g_Cls_Report->Key().day;
     auto& list = Window<Frm_oversp>();
     list.Fill(g_Cls_Report->Key());

@@ -17,7 +17,8 @@
 namespace tavik::analysis {
 namespace {
 
-constexpr int roomy_spacing = 12;
+constexpr int options_per_column = 5;
+constexpr int gap_between_options = 18;
 
 } // namespace
 
@@ -41,24 +42,26 @@ Selector_Window::Selector_Window(const QString& name, const QString& icon, const
             Option_Button_Change(g_Report_Kind = kind);
     });
     for (Date_Input* date : {m_period.first, m_period.last})
-        On(date, &Date_Input::Changed_By_User, Site::Report_Selection_Filter_Change,
-           [this] { TDBDate1_Change(); });
+        On(date, &Date_Input::Changed_By_User, Site::Report_Selection_Filter_Change, [this] {
+            const Busy_Pointer busy;
+            TDBDate1_Change();
+        });
     On(Combo2, &QComboBox::activated, Site::Report_Selection_Filter_Change, [this] { Combo2_Click(); });
 }
 
 QLayout* Selector_Window::Add_Options(const QStringList& captions)
 {
-    QBoxLayout* column = Column_Of({});
-    column->setSpacing(roomy_spacing);
-    for (const QString& caption : captions) {
+    auto* cells = new QGridLayout;
+    cells->setHorizontalSpacing(gap_between_options);
+    for (int place = 0; const QString& caption : captions) {
         const int kind = Opt_Report_Type->buttons().size();
         auto* option = Named<QRadioButton>(Element_Name("Opt_Report_Type", kind), caption);
         option->setChecked(kind == 0);
         Opt_Report_Type->addButton(option, kind);
-        column->addWidget(option);
+        cells->addWidget(option, place % options_per_column, place / options_per_column);
+        ++place;
     }
-    column->addStretch();
-    return column;
+    return cells;
 }
 
 void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Inputs& others, int preview_index)
@@ -67,8 +70,6 @@ void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Input
     inputs.insert(inputs.end(), {{Text::Car_Code, TDBCombo1}, {Text::Driver_Code, tdbcombo2}});
     inputs.insert(inputs.end(), others.begin(), others.end());
     inputs.emplace_back("노선번호", Combo2);
-    QFormLayout* form = Form_Of(inputs);
-    form->setVerticalSpacing(roomy_spacing);
 
     QPushButton* preview =
         Make_Main_Button(Element_Name("Command1", preview_index), Text::Preview, "preview");
@@ -81,9 +82,10 @@ void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Input
             Complain(Text::Wrong_Car_Or_Driver);
     });
     QPushButton* exit = Make_Exit_Button(Element_Name("Command1", preview_index + 1), this);
-    setLayout(Column_Of({Grows(Row_Of({kinds, Panel(Text::Analysis_Conditions, form),
-                                       Grows(Panel(Text::Stored_Cars_And_Drivers, Column_Of({TDBGrid1})))})),
-                         Row_Of({Stretch{}, preview, exit})}));
+    QLayout* choices = Column_Of({kinds, Panel(Text::Analysis_Conditions, Form_Of(inputs)), Stretch{}});
+    QWidget* picks = Panel(Text::Stored_Cars_And_Drivers, Column_Of({TDBGrid1}));
+    setLayout(Centred_Column_Of(
+        {Grows(Row_Of({Grows(choices, 4), Grows(picks, 5)})), Row_Of({Stretch{}, preview, exit})}));
 
     Combo2->addItem("ALL");
     Guard(Site::Report_Selection_Load, [this] { Combo2->addItems(Routes(g_Cls_DB->Connection())); });

@@ -27,7 +27,7 @@ protected:
 
     Selector_Window(const QString& name, const QString& icon, const QString& day_heading);
 
-    /// Options with the next free kinds, one below the other.
+    /// Options with the next free kinds, in short columns.
     QLayout* Add_Options(const QStringList& captions);
     /// Call once, last. Preview and Exit are the elements `preview_index` and the next of `Command1`.
     void Form_Load(QWidget* kinds, const Inputs& dates, const Inputs& others, int preview_index);

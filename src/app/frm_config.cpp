@@ -7,7 +7,8 @@
 #include "platform/numbers.h"
 #include "platform/transaction.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
+#include "shell/task_layout.h"
+#include "shell/window_registry.h"
 #include "store/cls_db.h"
 #include "strings/app.h"
 #include "strings/common.h"
@@ -34,9 +35,12 @@ frm_Config::frm_Config()
 {
     QPushButton* save = Make_Main_Button("cmdSave", Text::Save, "save");
     On_Click(save, Site::Configuration, [this] { cmdSave_Click(); });
-    setLayout(Column_Of({Row_Of({Grows(Company_Panel()), Grows(Chart_Panel())}),
-                         Row_Of({Grows(Ftp_Panel()), Grows(Login_Panel())}),
-                         Row_Of({Stretch{}, save, Make_Exit_Button("cmdExit", this)}), Stretch{}}));
+    QWidget* card =
+        Task_Card("settings", Make_Label("Heading", Text::Configuration), Text::Configuration_Note,
+                  {Row_Of({Grows(Company_Panel(), 5), Grows(Chart_Panel(), 4)}),
+                   Row_Of({Grows(Ftp_Panel(), 5), Grows(Login_Panel(), 4)})},
+                  Card_Width::Wide);
+    setLayout(Task_Layout({card}, {save, Make_Exit_Button("cmdExit", this)}));
 }
 
 QLineEdit* frm_Config::Bind(QString Record::*member, QLineEdit* input)
@@ -164,6 +168,7 @@ void frm_Config::cmdSave_Click()
     if (!Guard(Site::Configuration, [this] { Save(); }))
         return Complain(Text::Save_Failed);
     Form_Activate();
+    emit g_Windows->Status_Changed(Status_Panel::User, m_user->text());
     Inform(Text::Saved);
 }
 

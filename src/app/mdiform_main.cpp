@@ -6,6 +6,7 @@
 #include "maintenance/full_database.h"
 #include "shell/controls.h"
 #include "shell/layouts.h"
+#include "shell/progress.h"
 #include "shell/style.h"
 #include "shell/window_registry.h"
 #include "store/cls_db.h"
@@ -20,7 +21,6 @@ namespace tavik {
 namespace {
 
 constexpr QSize first_size(1280, 760);
-constexpr int user_panel = 2;
 
 } // namespace
 
@@ -60,7 +60,10 @@ QToolBar* MDIForm_Main::Make_Toolbar()
     for (const Navigation_Entry& entry : Toolbar_Entries()) {
         QAction* action = toolbar->addAction(Load_Icon(entry.icon), entry.caption);
         action->setEnabled(entry.open != nullptr);
-        On(action, &QAction::triggered, Site::Navigation, entry.open);
+        On(action, &QAction::triggered, Site::Navigation, [open = entry.open] {
+            const Busy_Pointer busy;
+            open();
+        });
         QWidget* button = toolbar->widgetForAction(action);
         button->setObjectName("SSCommand" + QString::number(++number));
         button->setMinimumWidth(80);
@@ -71,17 +74,21 @@ QToolBar* MDIForm_Main::Make_Toolbar()
 void MDIForm_Main::Make_Status_Bar()
 {
     statusBar()->setObjectName("StatusBar1");
+    statusBar()->setSizeGripEnabled(false);
     for (int i = 0; i < std::ssize(m_panels); ++i) {
         m_panels[i] = Make_Label(Element_Name("Panels", i + 1));
         statusBar()->addPermanentWidget(m_panels[i], i == 0 ? 1 : 0);
+        Set_Status(i + 1, {});
     }
-    Set_Status(user_panel, Account_Name(g_Cls_DB->Connection()));
+    Set_Status(Status_Panel::User, Account_Name(g_Cls_DB->Connection()));
     connect(g_Windows, &Window_Registry::Status_Changed, this, &MDIForm_Main::Set_Status);
 }
 
 void MDIForm_Main::Set_Status(int panel, const QString& text)
 {
-    m_panels.at(panel - 1)->setText(text);
+    QLabel* label = m_panels.at(panel - 1);
+    label->setText(text);
+    label->setVisible(panel == Status_Panel::Message || !text.isEmpty());
 }
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #include "app/navigation_tree.h"
 
 #include "platform/error.h"
+#include "shell/progress.h"
 #include "shell/style.h"
 #include "strings/common.h"
 
@@ -10,11 +11,13 @@ namespace tavik {
 namespace {
 
 constexpr int tree_width = 240;
+constexpr int row_height = 27;
 
 QTreeWidgetItem* Make_Item(QTreeWidgetItem* parent, Text_Id caption, const char* icon)
 {
     auto* item = new QTreeWidgetItem(parent, {QString(caption).trimmed()});
     item->setIcon(0, Load_Icon(icon));
+    item->setSizeHint(0, {0, row_height});
     QFont font = parent->treeWidget()->font();
     font.setBold(item->parent() == nullptr);
     item->setFont(0, font);
@@ -50,10 +53,11 @@ void Navigation_Tree::Add_Entry(QTreeWidgetItem* parent, const Navigation_Entry&
 
 void Navigation_Tree::Run(QTreeWidgetItem* item)
 {
-    if (const auto action = m_actions.value(item))
-        Guard(Site::Navigation, action);
-    else
-        item->setExpanded(!item->isExpanded());
+    const auto action = m_actions.value(item);
+    if (!action)
+        return item->setExpanded(!item->isExpanded());
+    const Busy_Pointer busy;
+    Guard(Site::Navigation, action);
 }
 
 void Navigation_Tree::keyPressEvent(QKeyEvent* event)

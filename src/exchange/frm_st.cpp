@@ -5,10 +5,11 @@
 #include "platform/program_folder.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
+#include "strings/exchange.h"
 
 #include <QProgressBar>
 
@@ -16,13 +17,6 @@ namespace tavik::exchange {
 namespace {
 
 constexpr auto caption = "국가표준배열출력";
-
-QWidget* Numbered_Panel(int number, const QString& title, QLayout* content)
-{
-    QWidget* panel = Panel(title, content);
-    panel->setObjectName("SSPanel" + QString::number(number));
-    return panel;
-}
 
 QWidget* Usage_Panel()
 {
@@ -41,7 +35,7 @@ QWidget* Usage_Panel()
         label->setWordWrap(true);
         column->addWidget(label);
     }
-    return Numbered_Panel(3, "사   용   법 ", column);
+    return Named_Panel("SSPanel3", "사   용   법 ", column);
 }
 
 /// False when there is no configuration record.
@@ -59,19 +53,14 @@ Frm_st::Frm_st()
       m_progress(Named<QProgressBar>("ProgressBar1"))
 {
     m_business_number->setMaxLength(business_number_length);
-    setLayout(Column_Of({Top_Row(), Row_Of({Grows(Company_Panel(), 3), Grows(Period_Panel(), 2)}),
-                         Usage_Panel(), Stretch{}}));
-    m_company->setFocus();
-    Guard(Site::Exchange, [this] { Form_Load(); });
-}
-
-QLayout* Frm_st::Top_Row()
-{
     QPushButton* output = Make_Main_Button("Cmd_Save", "출력", "submit");
     On_Click(output, Site::Exchange, [this] { Cmd_Save_Click(); });
-    QPushButton* exit = Make_Exit_Button("Command1", this);
-    exit->setText("종 료");
-    return Row_Of({Grows(m_progress), output, exit});
+    QWidget* card = Task_Card("submit", Make_Label("Heading", caption), Text::Submission_Note,
+                              {Row_Of({Grows(Company_Panel(), 5), Grows(Period_Panel(), 3)}), Usage_Panel()},
+                              Card_Width::Wide);
+    setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")}, m_progress));
+    m_company->setFocus();
+    Guard(Site::Exchange, [this] { Form_Load(); });
 }
 
 QWidget* Frm_st::Company_Panel()
@@ -79,20 +68,21 @@ QWidget* Frm_st::Company_Panel()
     QPushButton* save = Make_Button("Command2", "저장", "save");
     On_Click(save, Site::Exchange, [this] { Command2_Click(); });
     auto* grid = new QGridLayout;
-    grid->addWidget(Make_Label("Label4", "ex) (주)타빅"), 0, 1);
-    grid->addWidget(Make_Label("Label3", "ex)  1234567890"), 0, 3);
-    grid->addWidget(Make_Label("Label1_1", "회사명"), 1, 0);
-    grid->addWidget(m_company, 1, 1);
-    grid->addWidget(Make_Label("Label1_2", "사업자번호"), 1, 2);
-    grid->addWidget(m_business_number, 1, 3);
+    grid->addWidget(Make_Label("Label1_1", "회사명"), 0, 0);
+    grid->addWidget(m_company, 0, 1);
+    grid->addWidget(Make_Label("Label4", "ex) (주)타빅"), 0, 2);
+    grid->addWidget(Make_Label("Label1_2", "사업자번호"), 1, 0);
+    grid->addWidget(m_business_number, 1, 1);
+    grid->addWidget(Make_Label("Label3", "ex)  1234567890"), 1, 2);
     QLabel* reminder = Make_Label("Label2", "!!! 회사명과 사업자번호를 확인하세요");
-    return Numbered_Panel(1, caption, Column_Of({grid, Row_Of({reminder, Stretch{}, save})}));
+    return Named_Panel("SSPanel1", Text::Submitting_Company,
+                       Column_Of({grid, Row_Of({reminder, Stretch{}, save})}));
 }
 
 QWidget* Frm_st::Period_Panel()
 {
-    return Numbered_Panel(2, Text::Period,
-                          Form_Of({{"시  작  일", m_period.first}, {"종  료  일", m_period.last}}));
+    return Named_Panel("SSPanel2", Text::Period,
+                       Form_Of({{"시  작  일", m_period.first}, {"종  료  일", m_period.last}}));
 }
 
 void Frm_st::Form_Load()

@@ -14,7 +14,6 @@ public:
     Frm_st();
 
 private:
-    QLayout* Top_Row();
     QWidget* Company_Panel();
     QWidget* Period_Panel();
 

@@ -1,11 +1,11 @@
 #include "maintenance/frm_dbk.h"
 
 #include "maintenance/stored_dates.h"
-#include "maintenance/task_layout.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "shell/controls.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
 #include "strings/maintenance.h"
@@ -26,12 +26,9 @@ frm_DBk::frm_DBk()
 {
     QPushButton* start = Make_Main_Button("Command2", "시 작", "ok");
     On_Click(start, Site::Maintenance, [this] { Command2_Click(); });
-    QPushButton* exit = Make_Exit_Button("Command4", this);
-    exit->setText("종 료");
-    setLayout(
-        Task_Layout({Task_Card("calendar", Make_Label("Label1_0", caption), Text::Date_Check_Note,
-                               {Row_Of({Make_Label("Label2", "현재날짜"), m_today, Stretch{}}), m_bar})},
-                    start, exit));
+    QWidget* card = Task_Card("calendar", Make_Label("Label1_0", caption), Text::Date_Check_Note,
+                              {Row_Of({Make_Label("Label2", "현재날짜"), m_today, Stretch{}})});
+    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command4", this, "종 료")}, m_bar));
     Show_Today();
 }
 

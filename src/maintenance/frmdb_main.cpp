@@ -2,7 +2,6 @@
 
 #include "maintenance/archive_import.h"
 #include "maintenance/compaction.h"
-#include "maintenance/task_layout.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/program_folder.h"
@@ -10,6 +9,7 @@
 #include "shell/progress.h"
 #include "shell/start_up.h"
 #include "shell/style.h"
+#include "shell/task_layout.h"
 #include "shell/window_registry.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
@@ -39,7 +39,8 @@ frmDB_Main::frmDB_Main()
 {
     On_Click(m_run, Site::Database_Tools_Or_Saved_File_Command,
              [this] { m_type == DB_Type::Import ? Import() : Optimise(); });
-    setLayout(Task_Layout({m_optimisation_card, m_import_card}, m_run, Make_Exit_Button("Command1_1", this)));
+    setLayout(
+        Task_Layout({m_optimisation_card, m_import_card}, {m_run, Make_Exit_Button("Command1_1", this)}));
 }
 
 void frmDB_Main::Open_For(DB_Type type)
@@ -80,8 +81,9 @@ void frmDB_Main::Form_Load(DB_Type type)
     m_type = type;
     const bool imports = type == DB_Type::Import;
     setWindowTitle(imports ? Text::Database_Import : Text::Optimization);
+    setWindowIcon(Load_Icon(imports ? "import" : "compact"));
     m_run->setText(windowTitle());
-    m_run->setIcon(Load_Icon(imports ? "import" : "compact"));
+    m_run->setIcon(windowIcon());
     m_optimisation_card->setVisible(!imports);
     m_import_card->setVisible(imports);
     m_archive->clear();

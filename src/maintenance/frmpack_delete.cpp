@@ -1,15 +1,14 @@
 #include "maintenance/frmpack_delete.h"
 
+#include "maintenance/code_box.h"
 #include "maintenance/deletion.h"
-#include "maintenance/task_layout.h"
 #include "platform/dialogs.h"
 #include "shell/controls.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
 #include "strings/maintenance.h"
-
-#include <QComboBox>
 
 namespace tavik::maintenance {
 namespace {
@@ -18,7 +17,8 @@ const QString any_code = "ALL";
 
 QComboBox* Make_Filter_Box(const QString& name, const QString& table)
 {
-    QComboBox* box = Make_Code_Box(name, QStringList{any_code} + Registered_Codes(table));
+    QComboBox* box = Make_Code_Box(name, table);
+    box->insertItem(0, any_code);
     box->setCurrentIndex(0);
     return box;
 }
@@ -41,7 +41,7 @@ frmPack_delete::frmPack_delete()
                                     Make_Label("Label1_2", "운전자코드"), m_driver);
     setLayout(Task_Layout({Task_Card("delete", Make_Label("Heading", Text::Trip_Deletion),
                                      Text::Trip_Deletion_Note, {Period_Pair(m_period), codes})},
-                          run, Make_Exit_Button("Command1", this)));
+                          {run, Make_Exit_Button("Command1", this)}));
 }
 
 void frmPack_delete::Cmd_delete_Click()

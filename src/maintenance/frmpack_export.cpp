@@ -3,10 +3,10 @@
 #include "maintenance/deletion.h"
 #include "maintenance/failure_texts.h"
 #include "maintenance/period_export.h"
-#include "maintenance/task_layout.h"
 #include "platform/dialogs.h"
 #include "shell/controls.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
 #include "strings/maintenance.h"
@@ -19,7 +19,7 @@ frmPack_export::frmPack_export() : Child_Window("frmPack_export", Text::Database
     On_Click(run, Site::Maintenance, [this] { Cmd_Save_Click(); });
     setLayout(Task_Layout({Task_Card("export", Make_Label("Label1_2", Text::Database_Export),
                                      Text::Period_Export_Note, {Period_Pair(m_period)})},
-                          run, Make_Exit_Button("Command1", this)));
+                          {run, Make_Exit_Button("Command1", this)}));
 }
 
 void frmPack_export::Cmd_Save_Click()

@@ -3,12 +3,12 @@
 #include "maintenance/failure_texts.h"
 #include "maintenance/period_export.h"
 #include "maintenance/stored_dates.h"
-#include "maintenance/task_layout.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "shell/controls.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
 #include "strings/maintenance.h"
@@ -83,8 +83,8 @@ frmPack_export1::frmPack_export1()
     QPushButton* run = Make_Main_Button("Cmd_Save", Text::Export, "export");
     On_Click(run, Site::Maintenance, [this] { Cmd_Save_Click(); });
     setLayout(Task_Layout({Task_Card("database", Make_Label("Label1_2", "백업할 기간을 선택하세요"),
-                                     Text::Period_Backup_Note, {Period_Pair(m_period), m_bar, m_status})},
-                          run, Make_Exit_Button("Command1", this)));
+                                     Text::Period_Backup_Note, {Period_Pair(m_period), m_status})},
+                          {run, Make_Exit_Button("Command1", this)}, m_bar));
     Guard(Site::Maintenance, [this] { Propose_Period(); });
 }
 

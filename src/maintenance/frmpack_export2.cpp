@@ -1,15 +1,14 @@
 #include "maintenance/frmpack_export2.h"
 
+#include "maintenance/code_box.h"
 #include "maintenance/code_change.h"
-#include "maintenance/task_layout.h"
 #include "platform/dialogs.h"
 #include "shell/controls.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "store/schema.h"
 #include "strings/maintenance.h"
-
-#include <QComboBox>
 
 namespace tavik::maintenance {
 namespace {
@@ -26,10 +25,10 @@ Layout_Item Pair_Panel(const QString& title, QComboBox* car, QComboBox* driver)
 
 frmPack_export2::frmPack_export2()
     : Child_Window("frmPack_export2", caption, "code_change"),
-      m_old_car(Make_Code_Box("Combo3", Registered_Codes(Table::Cars))),
-      m_old_driver(Make_Code_Box("Combo1", Registered_Codes(Table::Drivers))),
-      m_new_car(Make_Code_Box("Combo4", Registered_Codes(Table::Cars))),
-      m_new_driver(Make_Code_Box("Combo2", Registered_Codes(Table::Drivers)))
+      m_old_car(Make_Code_Box("Combo3", Table::Cars)),
+      m_old_driver(Make_Code_Box("Combo1", Table::Drivers)),
+      m_new_car(Make_Code_Box("Combo4", Table::Cars)),
+      m_new_driver(Make_Code_Box("Combo2", Table::Drivers))
 {
     On(m_old_car, &QComboBox::activated, Site::Maintenance, [this] { Combo3_Click(); });
     QPushButton* run = Make_Main_Button("Cmd_Save", "변경", "code_change");
@@ -38,7 +37,7 @@ frmPack_export2::frmPack_export2()
         {Pair_Panel("변경 전", m_old_car, m_old_driver), Pair_Panel("변경 후", m_new_car, m_new_driver)});
     setLayout(Task_Layout({Task_Card("code_change", Make_Label("Heading", caption), Text::Code_Change_Note,
                                      {Period_Pair(m_period), pairs})},
-                          run, Make_Exit_Button("Command1", this)));
+                          {run, Make_Exit_Button("Command1", this)}));
 }
 
 void frmPack_export2::Combo3_Click()

@@ -3,10 +3,11 @@
 #include "migration/moves.h"
 #include "platform/dialogs.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
+#include "strings/migration.h"
 
 #include <QFileInfo>
 #include <QProgressBar>
@@ -47,36 +48,33 @@ frm_dbmove::frm_dbmove()
 {
     QPushButton* start = Make_Main_Button("Cmd_Save", "가져오기", "migrate");
     On_Click(start, Site::Migration, [this] { Cmd_Save_Click(); });
-    QPushButton* exit = Make_Exit_Button("Command1", this);
-    exit->setText("종 료");
-    setLayout(Column_Of({Kind_Panel(), Row_Of({Grows(Source_Panel(), 5), Grows(Period_Panel(), 2)}),
-                         Row_Of({Grows(m_progress), start, exit}), Stretch{}}));
+    QWidget* card = Task_Card("migrate", Make_Label("Heading", "DB가져오기"), Text::Migration_Note,
+                              {Kind_Options(), Source_Form()});
+    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command1", this, "종 료")}, m_progress));
 }
 
-QWidget* frm_dbmove::Kind_Panel()
+QLayout* frm_dbmove::Kind_Options()
 {
-    QBoxLayout* options = Column_Of({Make_Label("lblHint", "가져올 DB종류를 선택한후 경로를 지정해주세요")});
+    QBoxLayout* options = Row_Of({});
     for (const Source_Kind& kind : source_kinds) {
         auto* option = Named<QRadioButton>(kind.option, kind.caption);
         On_Click(option, Site::Migration, [this, &kind] { Choose_Kind(kind); });
         options->addWidget(option);
     }
-    return Panel("DB가져오기", options);
+    options->addStretch();
+    return Column_Of({Make_Label("lblHint", "가져올 DB종류를 선택한후 경로를 지정해주세요"), options});
 }
 
-QWidget* frm_dbmove::Source_Panel()
+QLayout* frm_dbmove::Source_Form()
 {
     QPushButton* pick_file = Make_Button("Cmd2", "경로지정", "database");
     On_Click(pick_file, Site::Migration, [this] { Cmd2_Click(); });
     QPushButton* pick_folder = Make_Button("Command2", "위치지정", "folder");
     On_Click(pick_folder, Site::Migration, [this] { Command2_Click(); });
-    return Panel({}, Form_Of({{"DB 폴더경로", Row_Of({m_database, pick_file})},
-                              {"Pack 폴더 경로", Row_Of({m_pack_folder, pick_folder})}}));
-}
-
-QWidget* frm_dbmove::Period_Panel()
-{
-    return Panel({}, Form_Of({{"시  작  일", m_period.first}, {"종  료  일", m_period.last}}));
+    return Form_Of({{"DB 폴더경로", Row_Of({m_database, pick_file})},
+                    {"Pack 폴더 경로", Row_Of({m_pack_folder, pick_folder})},
+                    {"시  작  일", m_period.first},
+                    {"종  료  일", m_period.last}});
 }
 
 void frm_dbmove::Choose_Kind(const Source_Kind& kind)

@@ -16,9 +16,8 @@ public:
     frm_dbmove();
 
 private:
-    QWidget* Kind_Panel();
-    QWidget* Source_Panel();
-    QWidget* Period_Panel();
+    QLayout* Kind_Options();
+    QLayout* Source_Form();
 
     void Choose_Kind(const Source_Kind& kind);
     void Cmd2_Click();

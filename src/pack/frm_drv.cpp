@@ -5,34 +5,27 @@
 #include "platform/drives.h"
 #include "platform/numbers.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
-
-#include <QComboBox>
+#include "strings/pack.h"
 
 namespace tavik::pack {
 namespace {
 
 constexpr auto no_stick_message = "메모리 팩이 없읍니다!";
-constexpr int panel_width = 420;
 
 } // namespace
 
-Frm_drv::Frm_drv() : Child_Window("Frm_drv", "운전원 등록", "driver_card"), m_code(Named<QComboBox>("Combo1"))
+Frm_drv::Frm_drv()
+    : Child_Window("Frm_drv", "운전원 등록", "driver_card"), m_code(Make_Editable_Box("Combo1"))
 {
-    m_code->setEditable(true);
-    m_code->setInsertPolicy(QComboBox::NoInsert);
-    m_code->setCompleter(nullptr); // would turn a short code into a longer one that begins alike
     QPushButton* save = Make_Main_Button("SSCommand1", "저장", "save");
     On_Click(save, Site::Reception, [this] { SSCommand1_Click(); });
     QPushButton* cancel = Make_Button("SSCommand2", "취소", "cancel");
     On_Click(cancel, Site::Reception, [this] { m_code->clearEditText(); });
-    QPushButton* exit = Make_Exit_Button("SSCommand3", this);
-    exit->setText("종료");
-
-    QWidget* panel = Panel("운전원번호 등록", Form_Of({{"운전원번호", m_code}}));
-    panel->setMinimumWidth(panel_width);
-    setLayout(Row_Of({Column_Of({panel, Row_Of({Stretch{}, save, cancel, exit}), Stretch{}}), Stretch{}}));
+    QWidget* card = Task_Card("driver_card", Make_Label("Heading", "운전원번호 등록"),
+                              Text::Driver_Stick_Note, {Form_Of({{"운전원번호", m_code}})});
+    setLayout(Task_Layout({card}, {save, cancel, Make_Exit_Button("SSCommand3", this, "종료")}));
 }
 
 void Frm_drv::Form_Activate()

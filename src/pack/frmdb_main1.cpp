@@ -3,8 +3,8 @@
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/pack.h"
 
@@ -36,10 +36,10 @@ frmDB_Main1::frmDB_Main1()
     QPushButton* start = Make_Main_Button("Command1_0", "시 작", "import");
     On_Click(start, site, [this] { Command1_Click(); });
 
-    QWidget* inputs = Panel(Text::Saved_Day_File, Form_Of({{"차량번호", Row_Of({m_car, Stretch{}})},
-                                                           {"파일선택", Row_Of({Grows(m_path), browse})}}));
-    setLayout(
-        Column_Of({inputs, Row_Of({Stretch{}, start, Make_Exit_Button("Command1_1", this)}), Stretch{}}));
+    QLayout* inputs =
+        Form_Of({{"차량번호", Row_Of({m_car, Stretch{}})}, {"파일선택", Row_Of({Grows(m_path), browse})}});
+    QWidget* card = Task_Card("file", Make_Label("Heading", windowTitle()), Text::Saved_File_Note, {inputs});
+    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command1_1", this)}));
 }
 
 void frmDB_Main1::Command2_Click()

@@ -9,8 +9,8 @@
 #include "platform/numbers.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "strings/common.h"
 #include "strings/pack.h"
 
@@ -42,20 +42,18 @@ frmPack_Read::frmPack_Read()
 {
     // The import always runs to the image's end.
     m_period.last->setEnabled(false);
-    m_progress->setTextVisible(false);
     QPushButton* browse = Make_Button("Cmd2", "Pack Folder", "folder");
     On_Click(browse, Site::Reception, [this] { Cmd2_Click(); });
     QPushButton* receive = Make_Main_Button("Cmd_Save", Text::Read, "receive");
     On_Click(receive, Site::Reception, [this] { Cmd_Save_Click(); });
 
-    QWidget* source =
-        Panel(Text::Reception_Source,
-              Form_Of({{"USB 경로지정", Row_Of({Grows(m_path), browse})}, {"차량번호", m_car}}));
-    QWidget* period = Panel(Text::Reception_Period,
-                            Form_Of({{"수신 시작일", m_period.first}, {"수신 종료일", m_period.last}}));
-    setLayout(
-        Column_Of({Row_Of({Grows(source, 2), Grows(period)}),
-                   Row_Of({Grows(m_progress), receive, Make_Exit_Button("Command1", this)}), Stretch{}}));
+    QLayout* inputs = Form_Of({{"USB 경로지정", Row_Of({Grows(m_path), browse})},
+                               {"차량번호", m_car},
+                               {"수신 시작일", m_period.first},
+                               {"수신 종료일", m_period.last}});
+    QWidget* card =
+        Task_Card("usb", Make_Label("Heading", windowTitle()), Text::Selective_Reception_Note, {inputs});
+    setLayout(Task_Layout({card}, {receive, Make_Exit_Button("Command1", this)}, m_progress));
 }
 
 void frmPack_Read::Form_Activate()

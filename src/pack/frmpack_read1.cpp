@@ -5,9 +5,9 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
 #include "shell/progress.h"
 #include "shell/style.h"
+#include "shell/task_layout.h"
 #include "shell/text_helpers.h"
 #include "shell/window_registry.h"
 #include "store/cls_db.h"
@@ -19,9 +19,6 @@
 
 namespace tavik::pack {
 namespace {
-
-constexpr int message_panel = 1;
-constexpr int link_panel = 4;
 
 enum Progress { Started, Source_Read, Finished };
 
@@ -39,13 +36,13 @@ frmPack_Read1::frmPack_Read1()
       m_receive(Make_Main_Button("Cmd_Save", {}, "info"))
 {
     m_progress->setRange(Started, Finished);
-    m_progress->setTextVisible(false);
     Set_Step(Step::Information);
     m_receive->setMinimumWidth(m_receive->sizeHint().width()); // both clicks find it in the same place
     On_Click(m_receive, Site::Reception, [this] { Cmd_Save_Click(); });
-    setLayout(
-        Column_Of({Row_Of({Grows(Source_Panel()), Grows(Contents_Panel())}),
-                   Row_Of({Grows(m_progress), m_receive, Make_Exit_Button("Command1", this)}), Stretch{}}));
+    QWidget* card =
+        Task_Card("pack", Make_Label("Heading", windowTitle()), Text::Reception_Note,
+                  {Row_Of({Grows(Source_Panel(), 4), Grows(Contents_Panel(), 3)})}, Card_Width::Wide);
+    setLayout(Task_Layout({card}, {m_receive, Make_Exit_Button("Command1", this)}, m_progress));
 }
 
 QWidget* frmPack_Read1::Source_Panel()
@@ -102,8 +99,8 @@ void frmPack_Read1::Command3_Click()
     const Busy_Pointer busy;
     g_Analyzer_Link = g_Cls_IO.Probe_Analyzer_Port();
     if (g_Analyzer_Link)
-        emit g_Windows->Status_Changed(link_panel, "SIO");
-    emit g_Windows->Status_Changed(message_panel,
+        emit g_Windows->Status_Changed(Status_Panel::Link, "SIO");
+    emit g_Windows->Status_Changed(Status_Panel::Message,
                                    g_Analyzer_Link ? "분석기 연결 완료" : "분석기와 연결되지 않았읍니다.");
 }
 

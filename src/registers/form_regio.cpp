@@ -4,9 +4,10 @@
 #include "registers/settings_rows.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
+#include "strings/registers.h"
 
 namespace tavik::registers {
 namespace {
@@ -24,14 +25,11 @@ Form_regio::Form_regio() : Child_Window("Form_regio", heading, "inputs")
         form->addRow(Make_Label(Element_Name("Label1", element), QString::number(element + 1)),
                      m_names.back());
     }
-    QWidget* panel = Panel(heading, form);
-    panel->setObjectName("Label5_1");
+    QWidget* card = Task_Card("inputs", Make_Label("Label5_1", heading), Text::Input_Names_Note, {form});
 
     QPushButton* save = Make_Main_Button("Command5", "저장", "save");
-    QPushButton* exit = Make_Exit_Button("Command3", this);
-    exit->setText("종료");
     On_Click(save, Site::Registers, [this] { Command5_Click(); });
-    setLayout(Row_Of({Grows(Column_Of({panel, Row_Of({Stretch{}, save, exit}), Stretch{}})), Stretch{}}));
+    setLayout(Task_Layout({card}, {save, Make_Exit_Button("Command3", this, "종료")}));
 }
 
 void Form_regio::Command5_Click()

@@ -9,7 +9,6 @@
 #include "strings/common.h"
 #include "strings/registers.h"
 
-#include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -58,7 +57,7 @@ bool Write(const std::function<void(Database&)>& work, Text_Id failure = Text::S
 
 frm_Nosun::frm_Nosun()
     : Child_Window("frm_Nosun", Text::Route_Management, "route"),
-      m_route(Named<QComboBox>("TDBCombo1")),
+      m_route(Make_Editable_Box("TDBCombo1")),
       m_speed(Named<QLineEdit>("TDBText2", usual_speed)),
       m_cars(Named<QListWidget>("List1")),
       m_route_cars(Named<QListWidget>("List2")),
@@ -71,9 +70,8 @@ frm_Nosun::frm_Nosun()
     On_Click(m_query, Site::Registers, [this] { Command5_Click(); });
     Connect_Lists();
 
-    QWidget* route_cars = Panel(Text::Route_Number, Column_Of({m_route_cars}));
-    route_cars->setObjectName("SSPanel6_1");
-    setLayout(Column_Of(
+    QWidget* route_cars = Named_Panel("SSPanel6_1", Text::Route_Number, Column_Of({m_route_cars}));
+    setLayout(Centred_Column_Of(
         {Route_Panel(), Grows(Row_Of({Grows(Car_Panel()), Move_Buttons(), Grows(route_cars)})),
          Row_Of({Stretch{}, m_edit_or_save, m_delete_or_cancel, Make_Exit_Button("Command4", this)})}));
     Guard(Site::Registers, [this] { Form_Load(); });
@@ -81,9 +79,6 @@ frm_Nosun::frm_Nosun()
 
 QWidget* frm_Nosun::Route_Panel()
 {
-    m_route->setEditable(true);
-    m_route->setInsertPolicy(QComboBox::NoInsert);
-    m_route->setCompleter(nullptr); // it would turn a new route "10" into an existing "100"
     m_route->setMinimumContentsLength(route_characters);
     m_speed->setFixedWidth(speed_width);
     return Panel({}, Row_Of({Make_Label("SSPanel2", ' ' + QString(Text::Route_Number)), m_route, m_query,
@@ -97,9 +92,8 @@ QWidget* frm_Nosun::Car_Panel()
     all->setChecked(true);
     On_Click(all, Site::Registers, [this] { List_Cars(Car_List::As_Registered); });
     On_Click(taken_off, Site::Registers, [this] { List_Cars(Car_List::Taken_Off_A_Route); });
-    QWidget* panel = Panel(Text::Car_Code, Column_Of({m_cars, Row_Of({all, taken_off, Stretch{}})}));
-    panel->setObjectName("SSPanel6_0");
-    return panel;
+    return Named_Panel("SSPanel6_0", Text::Car_Code,
+                       Column_Of({m_cars, Row_Of({all, taken_off, Stretch{}})}));
 }
 
 QLayout* frm_Nosun::Move_Buttons()

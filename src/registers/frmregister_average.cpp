@@ -6,8 +6,8 @@
 #include "registers/rescoring.h"
 #include "registers/settings_rows.h"
 #include "shell/controls.h"
-#include "shell/layouts.h"
 #include "shell/progress.h"
+#include "shell/task_layout.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
 #include "strings/registers.h"
@@ -40,13 +40,12 @@ frmRegister_Average::frmRegister_Average()
     On_Click(save, Site::Evaluation_Standard_Save, [this] { Save_Click(); });
     On_Click(rescore, Site::Registers, [this] { Command3_Click(); });
 
-    QWidget* standards = Panel(Text::Evaluation_Standard_Heading,
-                               Column_Of({Row_Of({Grows(bases), Grows(deductions), Grows(thresholds)}),
-                                          Row_Of({Stretch{}, save, Make_Exit_Button("Command1_4", this)})}));
-    standards->setObjectName("SSPanel6_1");
-    setLayout(Column_Of(
-        {standards, Panel({}, Row_Of({Make_Label("lblRescoring", Text::Rescoring_Hint), Stretch{}, rescore})),
-         Stretch{}}));
+    QWidget* card = Task_Card(
+        "standards", Make_Label("SSPanel6_1", Text::Evaluation_Standard_Heading), Text::Standards_Note,
+        {Row_Of({Grows(bases), Grows(deductions), Grows(thresholds)}),
+         Row_Of({Make_Label("lblRescoring", Text::Rescoring_Hint), Stretch{}, rescore})},
+        Card_Width::Wide);
+    setLayout(Task_Layout({card}, {save, Make_Exit_Button("Command1_4", this)}));
     Guard(Site::Evaluation_Standard_Load, [this] { Show_Standards(); });
 }
 

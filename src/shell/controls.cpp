@@ -27,7 +27,12 @@ QPushButton* Make_Main_Button(const QString& name, const QString& caption, const
 
 QPushButton* Make_Exit_Button(const QString& name, QWidget* window)
 {
-    QPushButton* button = Make_Button(name, Text::Exit, "close");
+    return Make_Exit_Button(name, window, Text::Exit);
+}
+
+QPushButton* Make_Exit_Button(const QString& name, QWidget* window, const QString& caption)
+{
+    QPushButton* button = Make_Button(name, caption, "close");
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
     return button;
 }
@@ -52,6 +57,16 @@ QLineEdit* Make_Read_Out(const QString& name)
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     return field;
+}
+
+QComboBox* Make_Editable_Box(const QString& name, const QStringList& entries)
+{
+    auto* box = Named<QComboBox>(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr); // it would turn a new "10" into a listed "100", and "all" into "ALL"
+    box->addItems(entries);
+    return box;
 }
 
 void On_Click(QAbstractButton* button, Site site, std::function<void()> handler)

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,11 +27,14 @@ QPushButton* Make_Button(const QString& name, const QString& caption, const QStr
 QPushButton* Make_Main_Button(const QString& name, const QString& caption, const QString& icon);
 /// "Exit": closes the window.
 QPushButton* Make_Exit_Button(const QString& name, QWidget* window);
+QPushButton* Make_Exit_Button(const QString& name, QWidget* window, const QString& caption);
 /// Shows its text as it stands, never as markup.
 QLabel* Make_Label(const QString& name, const QString& text = {});
 QLineEdit* Make_Password_Input(const QString& name);
 /// A field that shows a value and takes no input.
 QLineEdit* Make_Read_Out(const QString& name);
+/// Offers the entries, and takes any typed text just as it stands.
+QComboBox* Make_Editable_Box(const QString& name, const QStringList& entries = {});
 
 /// Connects a handler that takes no arguments. What it throws is reported under `site`.
 template <class Sender, class Signal>

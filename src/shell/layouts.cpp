@@ -1,9 +1,14 @@
 #include "shell/layouts.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
 
 namespace tavik {
 namespace {
+
+constexpr int caption_spacing = 4;
+constexpr int form_spacing = 8;
+constexpr int widest_centred_column = 1100;
 
 QBoxLayout* Box_Of(QBoxLayout::Direction direction, const std::vector<Layout_Item>& items)
 {
@@ -50,6 +55,14 @@ QWidgetList Tab_Stops(QWidget& window)
     return stops;
 }
 
+/// Qt would mark a date's year, which is the part least likely to be changed.
+void Focus(QWidget& control)
+{
+    control.setFocus();
+    if (auto* date = qobject_cast<QDateEdit*>(&control))
+        date->setCurrentSection(QDateEdit::DaySection);
+}
+
 } // namespace
 
 Layout_Item Grows(Layout_Item item, int share)
@@ -68,10 +81,29 @@ QBoxLayout* Column_Of(const std::vector<Layout_Item>& items)
     return Box_Of(QBoxLayout::TopToBottom, items);
 }
 
+QLayout* Centred_Column_Of(const std::vector<Layout_Item>& items)
+{
+    auto* column = new QWidget;
+    column->setLayout(Column_Of(items));
+    column->setMaximumWidth(widest_centred_column);
+    QBoxLayout* row = Row_Of({column});
+    row->setContentsMargins({});
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return row;
+}
+
+QLayout* Captioned(QWidget* caption, QWidget* input)
+{
+    QBoxLayout* column = Column_Of({caption, input});
+    column->setSpacing(caption_spacing);
+    return column;
+}
+
 QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows)
 {
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setSpacing(form_spacing);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const auto& [caption, item] : rows) {
         if (auto* const* widget = std::get_if<QWidget*>(&item.content))
@@ -90,6 +122,13 @@ QGroupBox* Panel(const QString& title, QLayout* content)
     return panel;
 }
 
+QGroupBox* Named_Panel(const QString& name, const QString& title, QLayout* content)
+{
+    QGroupBox* panel = Panel(title, content);
+    panel->setObjectName(name);
+    return panel;
+}
+
 void Order_Tabs(QWidget& window)
 {
     const QWidgetList stops = Tab_Stops(window);
@@ -104,7 +143,7 @@ void Focus_Within(QWidget& window)
         candidates.prepend(last);
     for (QWidget* candidate : candidates)
         if (candidate->isEnabled() && candidate->isVisibleTo(&window))
-            return candidate->setFocus();
+            return Focus(*candidate);
 }
 
 } // namespace tavik

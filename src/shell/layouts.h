@@ -30,10 +30,15 @@ Layout_Item Grows(Layout_Item item, int share = 1);
 
 QBoxLayout* Row_Of(const std::vector<Layout_Item>& items);
 QBoxLayout* Column_Of(const std::vector<Layout_Item>& items);
+/// A column that stays in the middle of a large window, where a short row would be pulled apart.
+QLayout* Centred_Column_Of(const std::vector<Layout_Item>& items);
+/// The caption stands above its input.
+QLayout* Captioned(QWidget* caption, QWidget* input);
 /// Captions on the left, their inputs on the right.
 QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows);
 /// A white card, with a heading unless the title is empty.
 QGroupBox* Panel(const QString& title, QLayout* content);
+QGroupBox* Named_Panel(const QString& name, const QString& title, QLayout* content);
 
 /// Makes the Tab key follow the order of the layouts. Child windows get this by themselves.
 void Order_Tabs(QWidget& window);

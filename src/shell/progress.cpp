@@ -53,9 +53,8 @@ frm_Pack_check::frm_Pack_check(const QString& caption, int minimum, int maximum)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumWidth(420);
     ProgressBar1->setRange(minimum, maximum);
-    QGroupBox* panel = Panel({}, Column_Of({Label1, ProgressBar1, Row_Of({Label2, Stretch{}, Label3})}));
-    panel->setObjectName("SSPanel1");
-    setLayout(Column_Of({panel}));
+    QLayout* lines = Column_Of({Label1, ProgressBar1, Row_Of({Label2, Stretch{}, Label3})});
+    setLayout(Column_Of({Named_Panel("SSPanel1", {}, lines)}));
     if (g_Windows)
         move(g_Windows->window()->pos() + offset_from_frame);
     show();

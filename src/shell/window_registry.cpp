@@ -44,6 +44,8 @@ void Window_Registry::Adopt(Child_Window* window)
     window->hide();
     connect(window, &QWidget::windowTitleChanged, this,
             [this, window](const QString& title) { setTabText(indexOf(window), title.trimmed()); });
+    connect(window, &QWidget::windowIconChanged, this,
+            [this, window](const QIcon& icon) { setTabIcon(indexOf(window), icon); });
 }
 
 void Window_Registry::Bring_To_Front(Child_Window& window)

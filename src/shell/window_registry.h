@@ -8,6 +8,13 @@
 
 namespace tavik {
 
+/// The panels of the main frame's status bar.
+namespace Status_Panel {
+inline constexpr int Message = 1;
+inline constexpr int User = 2;
+inline constexpr int Link = 4;
+} // namespace Status_Panel
+
 /// The main frame's client area. It owns the child windows, one of each class, and shows a tab for each
 /// that is open.
 class Window_Registry : public QTabWidget {

@@ -9,12 +9,8 @@ namespace tavik::statistics {
 
 QComboBox* Make_Choice_Box(const QString& name, const QStringList& entries)
 {
-    auto* box = Named<QComboBox>(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+    QComboBox* box = Make_Editable_Box(name, entries);
     box->setMinimumContentsLength(7);
-    box->addItems(entries);
     return box;
 }
 

@@ -34,9 +34,11 @@ frm_CarCondition::frm_CarCondition()
       m_places(Make_Choice_Box("Combo1", {all_entry, "5", "10", "15", "20"}))
 {
     QWidget* top = Top_Panel(
-        {Captioned("Label1", Text::Year_Month, m_month), Captioned("Label7", Text::Query_Subject, m_unit),
-         Captioned("Label6", "노선번호", m_route), Captioned("Label2", Text::Bad_Operation, m_sort),
-         Captioned("Label3", Text::Number_Of_Cars, m_places),
+        {Captioned(Make_Label("Label1", Text::Year_Month), m_month),
+         Captioned(Make_Label("Label7", Text::Query_Subject), m_unit),
+         Captioned(Make_Label("Label6", "노선번호"), m_route),
+         Captioned(Make_Label("Label2", Text::Bad_Operation), m_sort),
+         Captioned(Make_Label("Label3", Text::Number_Of_Cars), m_places),
          Query_Button(Text::Query, [this] { Monthly_Status_Query(); })},
         {Excel_Button("Command5", "Excel " + QString(Text::Excel_Print), [this] { Monthly_Status_Excel(); }),
          Make_Exit_Button("Command3", this)});

@@ -40,8 +40,9 @@ Frm_daydrive::Frm_daydrive()
             Inform(Text::No_Data);
     });
     QWidget* top = Top_Panel(
-        {Captioned("Label1", Text::Date, m_day), Captioned("Label2", Text::Bad_Operation, m_sort),
-         Captioned("Label6", "노선번호", m_route), query},
+        {Captioned(Make_Label("Label1", Text::Date), m_day),
+         Captioned(Make_Label("Label2", Text::Bad_Operation), m_sort),
+         Captioned(Make_Label("Label6", "노선번호"), m_route), query},
         {Excel_Button("Command5", "Excel " + QString(Text::Excel_Print), [this] { Daily_Status_Excel(); }),
          Make_Exit_Button("Command3", this)});
     setLayout(Column_Of({top, Grows(m_grid)}));

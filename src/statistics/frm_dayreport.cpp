@@ -37,11 +37,12 @@ frm_dayreport::frm_dayreport()
     m_stop_limit->Set_Number(15);
     m_stop_limit->setFixedWidth(110);
     QWidget* top = Top_Panel(
-        {Captioned("Label1", day_caption, m_day), Captioned("Label5", "비운행기준(분)", m_stop_limit),
+        {Captioned(Make_Label("Label1", day_caption), m_day),
+         Captioned(Make_Label("Label5", "비운행기준(분)"), m_stop_limit),
          Query_Button("조  회", [this] { Day_Report_Query(); })},
         {Excel_Button("Command5", "Excel" + QString(Text::Excel_Print), [this] { Day_Report_Excel(); }),
          Make_Exit_Button("Command1", this)});
-    setLayout(Column_Of({top, Grows(m_grid)}));
+    setLayout(Centred_Column_Of({top, Grows(m_grid)}));
 
     m_grid->Set_Headings({"차량코드", "운전시작일시", "운전종료일시", "운행거리"});
     m_grid->Set_Column_Widths({1, 2, 2, 1});

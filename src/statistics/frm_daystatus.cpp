@@ -20,11 +20,12 @@ frm_daystatus::frm_daystatus()
 {
     m_code->setFixedWidth(input_width);
     m_month->setFixedWidth(input_width);
-    QWidget* top = Top_Panel({Captioned("Label1", Text::Car_Code, m_code),
-                              Captioned("Label2", QString(Text::Operation) + Text::Period, m_month)},
-                             {Excel_Button("Command1", "엑셀출력", [this] { Day_Status_Excel(); }),
-                              Make_Exit_Button("Command3", this)});
-    setLayout(Column_Of({top, Grows(m_grid)}));
+    QWidget* top =
+        Top_Panel({Captioned(Make_Label("Label1", Text::Car_Code), m_code),
+                   Captioned(Make_Label("Label2", QString(Text::Operation) + Text::Period), m_month)},
+                  {Excel_Button("Command1", "엑셀출력", [this] { Day_Status_Excel(); }),
+                   Make_Exit_Button("Command3", this)});
+    setLayout(Centred_Column_Of({top, Grows(m_grid)}));
 
     m_grid->Set_Headings({Text::Date_Column, Text::Driver_Code, Text::Overspeed_Count,
                           Text::Quick_Acceleration_Count, Text::Quick_Brake_Count, Text::Long_Overspeed_Count,

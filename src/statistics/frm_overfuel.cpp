@@ -38,10 +38,10 @@ frm_overfuel::frm_overfuel()
 {
     QPushButton* print = Make_Button("Command5", " 출력", "print");
     On_Click(print, Site::Statistics, [this] { Command5_Click(); });
-    QWidget* top = Top_Panel({Captioned("Label1", Text::Year_Month, m_month),
+    QWidget* top = Top_Panel({Captioned(Make_Label("Label1", Text::Year_Month), m_month),
                               Query_Button(Text::Query, [this] { Over_Fuel_Query(); })},
                              {print, Make_Exit_Button("Command3", this)});
-    setLayout(Column_Of({top, Grows(Row_Of({Rates_Panel(), Grows(m_grid)}))}));
+    setLayout(Centred_Column_Of({top, Grows(Row_Of({Rates_Panel(), Grows(m_grid)}))}));
 
     Write_Headings();
     Fill_Month_List(*m_month);

@@ -37,13 +37,6 @@ QWidget* Statistics_Window::Top_Panel(const std::vector<Layout_Item>& choices,
     return Panel({}, row);
 }
 
-QLayout* Statistics_Window::Captioned(const QString& label, const QString& caption, QWidget* input)
-{
-    QBoxLayout* column = Column_Of({Make_Label(label, caption), input});
-    column->setSpacing(3);
-    return column;
-}
-
 QPushButton* Statistics_Window::Query_Button(const QString& caption, std::function<void()> query)
 {
     QPushButton* button = Make_Main_Button("SSCommand1", caption, "search");

@@ -16,8 +16,6 @@ protected:
 
     /// `choices` stand at the left of the top panel, `buttons` at its right.
     static QWidget* Top_Panel(const std::vector<Layout_Item>& choices, const std::vector<QWidget*>& buttons);
-    /// The caption stands above its input.
-    static QLayout* Captioned(const QString& label, const QString& caption, QWidget* input);
 
     /// `SSCommand1`.
     static QPushButton* Query_Button(const QString& caption, std::function<void()> query);

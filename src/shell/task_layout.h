@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/layouts.h"
+#include "shell/period_input.h"
+
+class QLabel;
+class QProgressBar;
+
+// The look of every window that has a few inputs and no list or chart.
+
+namespace tavik {
+
+/// In pixels. A wide card holds panels side by side.
+enum class Card_Width { Narrow = 640, Wide = 900 };
+
+/// A white card: a picture beside the heading and a note on what the task does, and the inputs below.
+QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
+                     const std::vector<Layout_Item>& inputs, Card_Width width = Card_Width::Narrow);
+
+/// The cards in the middle of the window. Under them stand the bar, if there is one, and at the right
+/// the buttons: the main action first, Exit last.
+QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
+                     QProgressBar* bar = nullptr);
+
+/// Two inputs side by side, each under its caption.
+QLayout* Captioned_Pair(QLabel* left_caption, QWidget* left, QLabel* right_caption, QWidget* right);
+QLayout* Period_Pair(const Period_Input& period);
+
+} // namespace tavik
