@@ -3,7 +3,6 @@
 #include "charts/geometry.h"
 #include "platform/numbers.h"
 #include "shell/controls.h"
-#include "shell/progress.h"
 #include "store/cls_db.h"
 #include "strings/common.h"
 
@@ -44,10 +43,8 @@ void Chart_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows, std::
 
     QPushButton* print = Make_Button("Command1_3", Text::Print, "print");
     On_Click(print, Site::Chart_Window_Command, [this] {
-        const Busy_Pointer busy;
         Take_Chart();
         Print_Page();
-        Take_Chart();
     });
     buttons.insert(buttons.end(), {Stretch{}, print, Make_Exit_Button("Command1_4", this)});
     Graph_Window::Lay_Out(rows, buttons, zoom_bar);

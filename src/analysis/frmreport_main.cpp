@@ -3,6 +3,7 @@
 #include "analysis/open_charts.h"
 #include "analysis/selection.h"
 #include "platform/dialogs.h"
+#include "reports/frmreport_driveday1.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
 #include "shell/window_registry.h"
@@ -38,6 +39,14 @@ bool Takes_Period(int kind)
     const Analysis analysis{kind};
     return analysis != Analysis::Hour_Chart && analysis != Analysis::Day_Chart &&
            analysis != Analysis::Daily_Report;
+}
+
+void Open_Daily_Report()
+{
+    auto& window = Window<reports::frmReport_DriveDay1>();
+    window.My_Parent = [] { Open<frmReport_Main>(); };
+    if (!window.Show_Selected_Day())
+        Inform(Text::No_Data);
 }
 
 } // namespace
@@ -101,10 +110,21 @@ void frmReport_Main::Start_Analysis() const
         return Open_Hour_Chart(Start_Hour);
     case Analysis::Day_Chart:
         return Open_Day_Chart();
+    case Analysis::Quick_Brakes:
+        return Run(exports::Export_Quick_Brake);
+    case Analysis::Overspeeds:
+        return Run(exports::Export_Over_Speed);
+    case Analysis::Long_Overspeeds:
+        return Run(exports::Export_Long_Over);
+    case Analysis::Quick_Accelerations:
+        return Run(exports::Export_Quick_Accel);
+    case Analysis::Idles:
+        return Run(exports::Export_Idle);
     case Analysis::Daily_Report:
-        return; // To be connected: the daily drive report window.
-    default:
-        return; // To be connected: the exports.
+        return Open_Daily_Report();
+    case Analysis::Second_Values:
+        return Run(Combo1->currentText() == "Excel" ? exports::Export_Sec_Data_Excel
+                                                    : exports::Export_Sec_Data_Text);
     }
 }
 

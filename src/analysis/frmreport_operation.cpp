@@ -7,6 +7,7 @@
 #include "charts/series.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "reports/chart_pages.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
 #include "shell/text_helpers.h"
@@ -158,7 +159,7 @@ void frmReport_Operation::Show_Position(int minute)
 
 void frmReport_Operation::Print_Page()
 {
-    // To be connected: the operation analysis page, of `Picture2`, `Read_Outs()` and the cursor.
+    reports::Report_Operation(*Picture2, Read_Outs());
 }
 
 void frmReport_Operation::Clear_Position()

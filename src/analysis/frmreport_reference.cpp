@@ -15,7 +15,11 @@ namespace {
 
 constexpr int kinds_per_tab = 3;
 
-/// In the order of `Summary`.
+// Both in the order of `Summary`.
+constexpr std::array exporters{exports::Export_Driver_Day, exports::Export_Driver_Total,
+                               exports::Export_Speed_Rate, exports::Export_Car_Day,
+                               exports::Export_Car_Total,  exports::Export_Car_Day_All};
+
 QStringList Kind_Captions()
 {
     return {Text::Driver_Daily_Summary, Text::Driver_Total_Summary, "운전원 운행 속도별 집계표",
@@ -63,6 +67,8 @@ void frmReport_Reference::Preview()
     Select();
     if (TDBCombo1->text().isEmpty() || tdbcombo2->text().isEmpty())
         Inform(Text::Choose_Car_And_Driver);
+    else
+        Run(exporters.at(Kind()));
     Clear_Codes();
     if (m_period.Days().Is_Reversed())
         Complain_Of_Reversed_Period();

@@ -5,6 +5,7 @@
 #include "charts/series.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "reports/chart_pages.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
@@ -89,14 +90,12 @@ bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)
     return Load_Hour(hour);
 }
 
-/// The codes are noted now: a day chart may load another trip while this hour stays on show.
 bool frmReport_SecOperation::Load_Hour(const QString& hour)
 {
-    const Trip_Key key = g_Cls_Report->Key();
+    m_key = g_Cls_Report->Key();
     Picture2->Cls();
-    DB_Search_SecData2(*g_Cls_DB, key, hour, *Picture2);
-    Set_Cell(car_cell, key.car);
-    Set_Cell(driver_cell, key.driver);
+    DB_Search_SecData2(*g_Cls_DB, m_key, hour, *Picture2);
+    Show_Trip();
     if (g_Cls_DB->Sec_Sec_Data.isEmpty())
         Clear_View();
     return !g_Cls_DB->Sec_Sec_Data.isEmpty();
@@ -104,16 +103,17 @@ bool frmReport_SecOperation::Load_Hour(const QString& hour)
 
 void frmReport_SecOperation::Redraw()
 {
-    const QStringList codes = Read_Outs().first(2);
-    const QString day = g_Cls_DB->Sec_EndDay;
+    const Trip_Key shown = m_key;
     if (!Load_Hour(Zero_Filled(Loaded_Hour(), 2)))
         Inform(Text::No_Data);
-    else if (Read_Outs().first(2) != codes || g_Cls_DB->Sec_EndDay != day)
+    else if (m_key != shown)
         Cal_Speed(); // another window has selected another trip
 }
 
 void frmReport_SecOperation::Show_Trip()
 {
+    Set_Cell(car_cell, m_key.car);
+    Set_Cell(driver_cell, m_key.driver);
     for (size_t input = 0; input < g_Io_Name.size(); ++input)
         Cell_Caption(input_cells[input]).setText(g_Io_Name[input]);
 }
@@ -135,7 +135,7 @@ void frmReport_SecOperation::Show_Position(int second)
 
 void frmReport_SecOperation::Print_Page()
 {
-    // To be connected: the hour graph page, of `Picture2`, `Read_Outs()` and the cursor.
+    reports::Report_Operation_360(*Picture2, Read_Outs());
 }
 
 /// A raised flag repeats its caption, on red.

@@ -23,6 +23,9 @@ private:
     void Set_Flag(int cell, bool is_raised);
     void Clear_View();
     void Step_Hour(int step);
+
+    /// The trip on show. The trip state may hold another by now, loaded by a day chart.
+    Trip_Key m_key;
 };
 
 } // namespace tavik::analysis

@@ -136,6 +136,12 @@ void Selector_Window::Select() const
     Look_Up_Selection();
 }
 
+void Selector_Window::Run(void (*exporter)(Database&, const exports::Selection&)) const
+{
+    exporter(g_Cls_DB->Connection(),
+             {m_period.first->date(), m_period.last->date(), TDBCombo1->text(), tdbcombo2->text()});
+}
+
 void Selector_Window::Clear_Codes()
 {
     TDBCombo1->clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exports/exports.h"
 #include "shell/child_window.h"
 #include "shell/layouts.h"
 #include "shell/period_input.h"
@@ -38,6 +39,7 @@ protected:
 
     /// Writes the codes and dates into the report selection and completes it.
     void Select() const;
+    void Run(void (*exporter)(Database&, const exports::Selection&)) const;
     void Clear_Codes();
     static void Complain_Of_Reversed_Period();
 

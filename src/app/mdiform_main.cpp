@@ -3,13 +3,16 @@
 #include "app/account.h"
 #include "app/navigation.h"
 #include "app/navigation_tree.h"
+#include "maintenance/full_database.h"
 #include "shell/controls.h"
 #include "shell/layouts.h"
 #include "shell/style.h"
 #include "shell/window_registry.h"
 #include "store/cls_db.h"
 
+#include <QEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,6 +40,14 @@ MDIForm_Main::MDIForm_Main()
 
     Make_Status_Bar();
     resize(first_size);
+}
+
+void MDIForm_Main::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The check may show a message, which must wait until Qt has finished activating the frame.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [] { Guard(Site::Maintenance, maintenance::Check_Database_Size); });
 }
 
 QToolBar* MDIForm_Main::Make_Toolbar()

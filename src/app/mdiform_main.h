@@ -14,6 +14,7 @@ public:
     MDIForm_Main();
 
 private:
+    void changeEvent(QEvent* event) override;
     QToolBar* Make_Toolbar();
     void Make_Status_Bar();
     void Set_Status(int panel, const QString& text);

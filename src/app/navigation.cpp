@@ -3,7 +3,27 @@
 #include "analysis/frmreport_main.h"
 #include "analysis/frmreport_reference.h"
 #include "app/frm_config.h"
+#include "exchange/frm_st.h"
+#include "exchange/remote_reception.h"
+#include "maintenance/frm_dbk.h"
+#include "maintenance/frmdb_main.h"
+#include "maintenance/frmpack_delete.h"
+#include "maintenance/frmpack_export.h"
+#include "maintenance/frmpack_export2.h"
+#include "migration/frm_dbmove.h"
+#include "pack/frm_drv.h"
+#include "pack/frmdb_main1.h"
+#include "pack/frmpack_read.h"
+#include "pack/frmpack_read1.h"
+#include "registers/fleet_windows.h"
+#include "registers/form_regio.h"
+#include "registers/frm_nosun.h"
+#include "registers/frmregister_average.h"
 #include "shell/window_registry.h"
+#include "statistics/frm_carcondition.h"
+#include "statistics/frm_daydrive.h"
+#include "statistics/frm_dayreport.h"
+#include "statistics/frm_overfuel.h"
 #include "strings/app.h"
 #include "strings/common.h"
 
@@ -15,26 +35,29 @@ using Entry = Navigation_Entry;
 const Entry settings{Text::Configuration, "settings", Open<frm_Config>};
 
 // Maintenance
-const Entry optimisation{Text::Optimization, "compact"};
-const Entry period_export{Text::Database_Export, "export"};
-const Entry archive_import{Text::Database_Import, "import"};
-const Entry deletion{Text::Menu_Delete_Data, "delete"};
-const Entry date_check{Text::Menu_Date_Check, "calendar"};
-const Entry code_change{Text::Menu_Code_Change, "code_change"};
+using maintenance::frmDB_Main;
+const Entry optimisation{Text::Optimization, "compact",
+                         [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Optimisation); }};
+const Entry period_export{Text::Database_Export, "export", Open<maintenance::frmPack_export>};
+const Entry archive_import{Text::Database_Import, "import",
+                           [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Import); }};
+const Entry deletion{Text::Menu_Delete_Data, "delete", Open<maintenance::frmPack_delete>};
+const Entry date_check{Text::Menu_Date_Check, "calendar", Open<maintenance::frm_DBk>};
+const Entry code_change{Text::Menu_Code_Change, "code_change", Open<maintenance::frmPack_export2>};
 
 // Registers
-const Entry cars{Text::Car_Management, "car"};
-const Entry drivers{Text::Driver_Management, "driver"};
-const Entry standards{Text::Menu_Standards, "standards"};
-const Entry repairs{Text::Menu_Repairs, "repair"};
-const Entry input_names{Text::Menu_Input_Names, "inputs"};
-const Entry routes{Text::Menu_Routes, "route"};
+const Entry cars{Text::Car_Management, "car", Open<registers::frmRegister_Car>};
+const Entry drivers{Text::Driver_Management, "driver", Open<registers::frmRegister_Driver>};
+const Entry standards{Text::Menu_Standards, "standards", Open<registers::frmRegister_Average>};
+const Entry repairs{Text::Menu_Repairs, "repair", Open<registers::frm_Equipment>};
+const Entry input_names{Text::Menu_Input_Names, "inputs", Open<registers::Form_regio>};
+const Entry routes{Text::Menu_Routes, "route", Open<registers::frm_Nosun>};
 
 // Reception
-const Entry reception{Text::Menu_Receive, "pack"};
-const Entry selective_reception{Text::Menu_Selective_Reception, "usb"};
-const Entry saved_file{Text::Menu_Saved_File, "file"};
-const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card"};
+const Entry reception{Text::Menu_Receive, "pack", Open<pack::frmPack_Read1>};
+const Entry selective_reception{Text::Menu_Selective_Reception, "usb", Open<pack::frmPack_Read>};
+const Entry saved_file{Text::Menu_Saved_File, "file", Open<pack::frmDB_Main1>};
+const Entry driver_stick{Text::Menu_Driver_Stick, "driver_card", Open<pack::Frm_drv>};
 
 // Analysis
 using analysis::Analysis;
@@ -60,17 +83,18 @@ const Entry car_totals{Text::Menu_Totals, "workbook", [] { Open_Summary(Summary:
 const Entry all_car_days{Text::Menu_All_Cars_By_Day, "workbook", [] { Open_Summary(Summary::All_Car_Days); }};
 
 // Statistics
-const Entry drive_periods{Text::Daily_Operation_Information, "list"};
-const Entry daily_status{Text::Menu_Daily_Status, "daily_status"};
-const Entry ranking{Text::Menu_Monthly_Status, "ranking"};
-const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel"};
+const Entry drive_periods{Text::Daily_Operation_Information, "list", Open<statistics::frm_dayreport>};
+const Entry daily_status{Text::Menu_Daily_Status, "daily_status", Open<statistics::Frm_daydrive>};
+const Entry ranking{Text::Menu_Monthly_Status, "ranking", Open<statistics::frm_CarCondition>};
+const Entry fuel_cost{Text::Menu_Fuel_Cost, "fuel", Open<statistics::frm_overfuel>};
 
 // Exchange
-const Entry remote_reception{Text::Menu_Remote_Reception, "remote"};
-const Entry submission{Text::Menu_Submission, "submit"};
+const Entry remote_reception{Text::Menu_Remote_Reception, "remote",
+                             [] { exchange::Remote_Reception(exchange::reception_port); }};
+const Entry submission{Text::Menu_Submission, "submit", Open<exchange::Frm_st>};
 
 // Migration
-const Entry migration_tool{Text::Menu_Migration, "migrate"};
+const Entry migration_tool{Text::Menu_Migration, "migrate", Open<migration::frm_dbmove>};
 
 } // namespace
 

@@ -1,22 +1,43 @@
 #include "app/program.h"
 
 #include "app/frm_splash.h"
+#include "maintenance/compaction.h"
+#include "pack/cls_io.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/program_folder.h"
+#include "registers/inspection.h"
 #include "shell/configuration.h"
 #include "shell/report_selection.h"
 #include "shell/start_up.h"
 #include "store/cls_db.h"
 #include "strings/app.h"
 
+#include <QFileInfo>
+
 namespace tavik {
+namespace {
+
+/// A failure leaves the main database as it is, and the program starts with that.
+void Complete_Compaction(frm_Splash& login)
+{
+    Guard(Site::Compact_Database, [&] {
+        if (!QFileInfo::exists(maintenance::Waiting_Copy_Path()))
+            return;
+        login.Show_Notice("DB 최적화 완료 중입니다. 잠시만 기다려 주십시요!");
+        maintenance::Install_Waiting_Copy();
+    });
+}
+
+} // namespace
 
 bool Program::Start(frm_Splash& login)
 {
     try {
         Main_Start();
+        registers::g_Cls_Inspection = std::make_unique<registers::Cls_Inspection>();
         Lock_Program_Folder();
+        Complete_Compaction(login);
         Open_Store();
         login.Ask_For_Login();
         return true;
@@ -40,7 +61,9 @@ void Program::Lock_Program_Folder()
 
 void Program::Release_Globals()
 {
+    pack::g_Cls_IO.Disconnect();
     g_Cls_DB.reset();
+    registers::g_Cls_Inspection.reset();
     g_Cls_Report.reset();
     g_Cls_Config.reset();
 }

@@ -61,8 +61,8 @@ void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString
 
     const QString first = axis.front().Text();
     const double first_reach = target.TextWidth(first) / 2;
-    target.Print_Fitted({QPointF(g_Graph_Gap, top), QPointF(g_Graph_Left - first_reach, top + height)},
-                        caption);
+    target.Print_Fitted(
+        {QPointF(g_Graph_Gap, top), QPointF(g_Graph_Left - first_reach - 2 * space, top + height)}, caption);
     target.Print_At(g_Graph_Left, top, first, Qt::AlignHCenter);
 
     const QString last = axis.back().Text();

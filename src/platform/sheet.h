@@ -53,6 +53,7 @@ struct Cell_Style {
     std::optional<quint32> fill;
     QString horizontal;
     QString vertical;
+    int indent = 0;
     bool wraps = false;
     bool shrinks = false;
     /// Left, top, right, bottom.

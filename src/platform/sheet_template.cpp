@@ -12,6 +12,7 @@ namespace tavik {
 namespace {
 
 constexpr int most_styles = 4000;
+constexpr int most_indent = 15;
 constexpr double most_row_height = 409;
 constexpr double most_column_width = 255;
 
@@ -118,6 +119,9 @@ private:
         const QString id = Attribute("ID");
         Cell_Style style = m_sheet.styles[m_style_ids.value(Attribute("Parent"))];
         For_Each_Child([&] { Read_Style_Part(style); });
+        // LibreOffice loses the wrapping of a template that it opens, which would cut the captions off.
+        const bool is_caption = style.is_bold && !style.borders.back().line.isEmpty();
+        style.wraps |= is_caption && !style.shrinks;
         if (id == u"Default") {
             m_sheet.styles.front() = style;
             m_style_ids[id] = 0;
@@ -140,6 +144,7 @@ private:
         } else if (Is("Alignment")) {
             style.horizontal = Attribute("Horizontal");
             style.vertical = Attribute("Vertical");
+            style.indent = Count("Indent", most_indent);
             style.wraps = Flag("WrapText");
             style.shrinks = Flag("ShrinkToFit");
         } else if (Is("Interior")) {
@@ -212,6 +217,9 @@ private:
         int column = 0;
         For_Each_Child([&] {
             column = Position(column, most_template_columns);
+            // LibreOffice gives no index to a cell that follows a merge from above.
+            while (column < most_template_columns && first <= m_merged_down_to[column])
+                ++column;
             if (Is("Cell") && column < most_template_columns)
                 column += 1 + Read_Cell(first, column, row_style ? row_style : m_column_styles[column]);
         });
@@ -227,8 +235,6 @@ private:
             if (Is("Data"))
                 cell.value = Read_Data();
         });
-        if (row <= m_merged_down_to[column])
-            return cell.merge_across;
 
         // The cells under a merge draw its borders.
         for (int covered = column; covered <= column + cell.merge_across; ++covered) {

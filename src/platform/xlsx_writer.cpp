@@ -91,6 +91,7 @@ void Apply(const Cell_Style& style, lxw_format* format)
         format_set_bg_color(format, Library_Colour(*style.fill));
     format_set_align(format, horizontal.value(style.horizontal, LXW_ALIGN_NONE));
     format_set_align(format, vertical.value(style.vertical, LXW_ALIGN_NONE));
+    format_set_indent(format, static_cast<quint8>(style.indent));
     if (style.wraps)
         format_set_text_wrap(format);
     if (style.shrinks)

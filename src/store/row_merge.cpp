@@ -22,7 +22,8 @@ void Merge_Row(Database& db, const Table_Mapping& table, const Row& row)
     std::vector<Field_Value> fields;
     fields.reserve(table.fields.size());
     for (const Field_Mapping& field : table.fields)
-        fields.push_back({field.target, field.value(row)});
+        if (!field.is_optional || row.Has(Field_Name(field.target)))
+            fields.push_back({field.target, field.value(row)});
     Save_Row(db, table.target, table.key(row), fields);
 }
 

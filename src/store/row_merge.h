@@ -18,6 +18,8 @@ Row_Reader Source_Field(int number);
 struct Field_Mapping {
     int target; ///< D_F<target>
     Row_Reader value;
+    /// Counts as not listed when the source has no field of the same name.
+    bool is_optional = false;
 };
 
 /// The fields D_F<first> to D_F<last>, each from the field of the same name.

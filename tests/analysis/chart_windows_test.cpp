@@ -276,6 +276,8 @@ TEST_F(Chart_Looks, Fit_In_Every_Language_With_And_Without_Rpm)
             const QString shot = QString(name) + (has_rpm ? "" : "_no_rpm");
             Check_Looks(shot, [&, chosen = kind] { Preview(chosen); });
             frame.resize(1680, 960);
+            if (kind == Analysis::Hour_Chart)
+                Open_Hour_Chart("13", 1210);
             Click(*Front(), has_rpm ? "Option1_0" : "Option1_3");
             Keep_Screenshot(frame, shot + "_large");
         }

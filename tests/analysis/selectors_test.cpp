@@ -1,5 +1,6 @@
 #include "analysis/frmreport_reference.h"
 #include "analysis_test.h"
+#include "platform/files.h"
 
 namespace tavik::analysis {
 namespace {
@@ -21,6 +22,17 @@ protected:
     {
         Enter_Date(*Front(), "TDBDate1_0", {2024, 3, first_day});
         Enter_Date(*Front(), "TDBDate1_1", {2024, 3, last_day});
+    }
+
+    /// Previews the first car and driver, and names the template of each workbook that opens.
+    QString Exported(const QString& preview_button)
+    {
+        Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 1, 0);
+        Click(*Front(), preview_button);
+        QStringList names;
+        for (const QString& path : std::exchange(opened_files, {}))
+            names << QFileInfo(path).baseName().section("_2024", 0, 0);
+        return names.join(' ');
     }
 
     const QString reversed = QString(Text::Start_After_End) + "\nPlease select again.";
@@ -143,6 +155,41 @@ TEST_F(Selectors, Summary_Lists_The_Period_Or_A_Routes_First_Day_And_Needs_Both_
     Click(window, "Command1_2");
     EXPECT_EQ(Take_Messages(), (QStringList{Text::Choose_Car_And_Driver, reversed}));
     EXPECT_EQ(Text_Of(window, "TDBCombo1"), "");
+}
+
+TEST_F(Selectors, Analysis_Starts_Each_Export)
+{
+    Open_Analysis(Analysis::Quick_Brakes);
+    QWidget& window = *Front();
+    Enter_Period(2, 1);
+    int kind = 2;
+    for (const char* workbook : {"brake", "overspeed", "longover", "quick_speed", "idle"}) {
+        Click(window, QString("Opt_Report_Type_%1").arg(kind++));
+        EXPECT_EQ(Exported("Command1_0"), workbook);
+        EXPECT_EQ(Take_Messages(), QStringList{reversed});
+    }
+
+    Click(window, "Opt_Report_Type_8");
+    Enter_Date(window, "TDBDate1_0", fleet.first_day);
+    EXPECT_EQ(Exported("Command1_0"), "");
+    EXPECT_TRUE(Read_File(Path("new/001001_240301_240301.dat")).startsWith("001001 000101"));
+    Choose(window, "Combo1", "Excel");
+    EXPECT_EQ(Exported("Command1_0"), "bat");
+    EXPECT_EQ(Take_Messages(), (QStringList{"완료", "완료"}));
+}
+
+TEST_F(Selectors, Summary_Starts_The_Export_Of_Its_Own_Option)
+{
+    Open_Summary(Summary::Driver_Days);
+    Enter_Period(1, 2);
+    int kind = 0;
+    for (const char* workbook :
+         {"driverday1", "drivertotal1", "speedrate", "carday", "cartotal", "carday1"}) {
+        Open_Summary(Summary{kind++});
+        g_Report_Kind = 8; // as the analysis window may leave it
+        EXPECT_EQ(Exported("Command1_2"), workbook);
+    }
+    EXPECT_EQ(Take_Messages(), QStringList{});
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST_F(Event_Lists, Overspeeds_Stand_Six_A_Row_And_Each_Day_Starts_One)
                             "Operating date" + QString("|Overspeed Time|Speed(Km/h)").repeated(6),
                             "24-03-01" + QString("|00:00|#80").repeated(6), "", "24-03-02",
                             "24-03-31" + QString("|09:31|#101").repeated(6), "|09:31|#101"));
-    EXPECT_EQ(book.Style("M9"), "Arial 10 border=LTRB right format=#,##0");
+    EXPECT_EQ(book.Style("M9"), "Arial 10 border=LTRB right format=#,##0_)");
     EXPECT_EQ(book.Style("A6"), book.Style("A5"));
     EXPECT_EQ(book.Selected_Cell(), "A3");
 }

@@ -97,10 +97,10 @@ TEST_F(Every_Export, Shows_The_Users_Edits_Of_Its_Template)
 {
     Store_Fleet();
     const QString path = Path("Excel/carday1.xlt");
-    Write_File(path, Read_File(path).replace("Car code", "Bus").replace("#,##0.0", "0.000"));
+    Write_File(path, Read_File(path).replace("Car code", "Bus").replace("#,##0.0_)", "0.000"));
 
     const Xlsx book = Run(Export_Car_Day_All);
-    EXPECT_EQ(book.Cell("B2"), "자동차 코드\nBus");
+    EXPECT_EQ(book.Cell("B2"), "자동차 코드 \nBus");
     EXPECT_EQ(book.Style("E9"), "Arial 10 border=LTRB right format=0.000");
 }
 

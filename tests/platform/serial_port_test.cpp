@@ -1,8 +1,8 @@
 #include "platform/serial_port.h"
 
 #include "platform/ini_file.h"
+#include "sample/pseudo_terminal.h"
 #include "support/folder_test.h"
-#include "support/pseudo_terminal.h"
 
 #include <QTest>
 

@@ -65,6 +65,14 @@ TEST_F(Workbooks, Carry_The_Templates_Cells_Styles_Merges_And_Widths)
     EXPECT_EQ(result.Selected_Cell(), "A3");
 }
 
+TEST_F(Workbooks, Place_Cells_Beside_A_Merge_From_Above_As_LibreOffice_Saves_Them)
+{
+    const auto book =
+        Open(R"(<Row><Cell ss:MergeDown="1"/><Cell/><Cell ss:MergeAcross="1" ss:MergeDown="1"/></Row>
+        <Row><Cell><Data>B</Data></Cell><Cell><Data>E</Data></Cell></Row>)");
+    EXPECT_EQ(Finished(*book).Row(2), "|B|||E");
+}
+
 TEST_F(Workbooks, Keep_Texts_As_Texts_And_Numbers_As_Numbers)
 {
     const auto book = Open();

@@ -127,10 +127,13 @@ void Choose(QWidget& window, const QString& combo, const QString& text)
 
 void Enter_Date(QWidget& window, const QString& name, QDate date)
 {
-    const auto& input = Control<QDateTimeEdit>(window, name);
+    auto& input = Control<QDateTimeEdit>(window, name);
     ASSERT_TRUE(date >= input.minimumDate() && date <= input.maximumDate())
         << name << " does not take that date.";
-    Type(window, name, date.toString(input.displayFormat()));
+    if (!Is_Usable(input))
+        return;
+    input.setFocus();
+    input.setDate(date); // pasted as a text, a lower day of the month can give way to the earlier one
 }
 
 void Press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -1,4 +1,4 @@
-#include "support/pseudo_terminal.h"
+#include "sample/pseudo_terminal.h"
 
 #include "platform/error.h"
 

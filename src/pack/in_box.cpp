@@ -1,0 +1,112 @@
+#include "pack/in_box.h"
+
+#include "pack/day_file.h"
+#include "pack/recorder_image.h"
+#include "platform/archive.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/program_folder.h"
+#include "platform/transaction.h"
+#include "shell/configuration.h"
+#include "shell/progress.h"
+#include "store/cls_db.h"
+#include "store/fleet.h"
+
+#include <QFileInfo>
+
+namespace tavik::pack {
+namespace {
+
+constexpr int unregistered_car_limit = 80;
+/// More than either kind of day file has.
+constexpr int most_bytes = Second_Data_File::long_size;
+
+void Hand_Over(const Pack_Day& day, Cls_DB& state)
+{
+    state.CarCode = day.key.car;
+    state.DriveCode = day.key.driver;
+    state.StartDay = day.key.day;
+    state.StartTime = day.start_time;
+    state.EndDay = day.end_day;
+    state.EndTime = day.end_time;
+    state.Distance = QString::number(day.distance_tenths);
+    state.Acceleration = QString::number(day.quick_accelerations);
+    state.Brack = QString::number(day.quick_brakes);
+    state.LKEngin = QString::number(day.long_overspeeds);
+    state.Brack_Data = day.quick_brake_list;
+    state.Brack_Buffer_Data = day.quick_brake_speeds;
+    state.Brack_Time_Data = day.quick_brake_times;
+    state.LkEngin_Data = day.long_overspeed_list;
+    state.Sec_Data = Hex_Series_Text(day.speeds);
+    state.Sec_Distance_Data = Distance_Series_Text(day.tenths);
+    state.OverSpeed_Count = state.CAL_OVERSPEED_CNT();
+}
+
+bool Store(const Pack_Day& day, Cls_DB& store)
+{
+    Transaction transaction(store.Connection());
+    Register_Car(store.Connection(), day.key.car);
+    Register_Driver(store.Connection(), day.key.driver);
+    Hand_Over(day, store);
+    if (!store.DB_Save_D_D1_pack() || !store.DB_Save_D_D2_pack() || !store.DB_Save_D_D3_pack() ||
+        !store.DB_Save_D_D5_pack())
+        return false;
+    transaction.Commit();
+    return true;
+}
+
+} // namespace
+
+Day_File_Result Pack_File_Read1(const QString& path)
+{
+    auto result = Day_File_Result::Failed;
+    Guard(Site::Pack_File_Read, [&] {
+        const QByteArray file = Read_File(path, most_bytes);
+        const auto car = Find_Car(g_Cls_DB->Connection(), Day_File_Car(file));
+        const int limit = car ? car->Speed_Limit(g_Cls_Config->B_Val3) : unregistered_car_limit;
+        const auto day = Decode_Day_File(file, limit, QFileInfo(path).completeBaseName().right(6));
+        if (!day)
+            result = Day_File_Result::No_Data;
+        else if (Store(*day, *g_Cls_DB))
+            result = Day_File_Result::Stored;
+    });
+    return result;
+}
+
+bool make_file_db(const QString& path)
+{
+    bool is_stored = false;
+    Guard(Site::Reception, [&] {
+        const In_Box_Day day = In_Box_Day::Read(Read_File(path, most_bytes));
+        Transaction transaction(g_Cls_DB->Connection());
+        if (!g_Cls_DB->DB_Save_D_D2_file(day) || !g_Cls_DB->DB_Save_D_D1_file(day.key))
+            return;
+        Set_Recorder_Model(g_Cls_DB->Connection(), day.key.car, Model_Name(Recorder_Model::Rxn_210));
+        transaction.Commit();
+        is_stored = true;
+    });
+    return is_stored;
+}
+
+bool Process_New_Folder()
+{
+    bool has_stored_all = true;
+    for (const QString& name : List_Files(Folder_Path(Folder::New))) {
+        const bool is_pack_day = name.endsWith(".vkr", Qt::CaseInsensitive);
+        if (!is_pack_day && !name.endsWith(".ntd", Qt::CaseInsensitive))
+            continue;
+        const QString path = Folder_Path(Folder::New) + '/' + name;
+        const bool is_done =
+            is_pack_day ? Pack_File_Read1(path) != Day_File_Result::Failed : make_file_db(path);
+        has_stored_all &= is_done && Guard(Site::Reception, [&] { Remove_File(path); });
+        Keep_Painting();
+    }
+    return has_stored_all;
+}
+
+void Unzip_To_Recieve(const QString& archive)
+{
+    Extract_Archive(archive, Folder_Path(Folder::Recieve));
+}
+
+} // namespace tavik::pack

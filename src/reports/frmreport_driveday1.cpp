@@ -1,0 +1,118 @@
+#include "reports/frmreport_driveday1.h"
+
+#include "charts/geometry.h"
+#include "charts/retrieval.h"
+#include "platform/picture_box.h"
+#include "reports/drive_day_page.h"
+#include "shell/controls.h"
+#include "shell/layouts.h"
+#include "store/cls_db.h"
+
+#include <QPlainTextEdit>
+
+namespace tavik::reports {
+
+frmReport_DriveDay1::frmReport_DriveDay1()
+    : Child_Window("frmReport_DriveDay1", Text::Daily_Operation_Report, "daily_report"),
+      m_car(Make_Read_Out("TDBText1")),
+      m_driver(Make_Read_Out("TDBText2")),
+      m_management_number(Make_Read_Out("TDBText3")),
+      m_driver_name(Make_Read_Out("TDBText4")),
+      m_remarks(Named<QPlainTextEdit>("Text2")),
+      m_picture(Named<Picture_Box>("Picture2", 10365, 3975))
+{
+    m_remarks->setTabChangesFocus(true);
+    m_picture->setFocusPolicy(Qt::NoFocus);
+    m_picture->unsetCursor();
+    // The shares below decide the heights, not what each would like.
+    m_remarks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    for (Grid* grid : {m_grids.trips, m_grids.repairs, m_grids.evaluation, m_grids.maintenance})
+        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_grids.work->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
+
+    QBoxLayout* trips = Column_Of({Grows(m_grids.trips), m_grids.total});
+    trips->setSpacing(0);
+    QBoxLayout* remarks = Row_Of({Make_Label("SSPanel6_0", Text::Remarks_Panel), Grows(m_remarks)});
+    QBoxLayout* left = Column_Of({Grows(trips, 13), Grows(m_picture, 10), Grows(remarks, 2)});
+    QBoxLayout* right = Column_Of({Grows(m_grids.repairs, 1), Grows(m_grids.work, 1),
+                                   Grows(Row_Of({m_grids.evaluation, m_grids.maintenance}), 2)});
+    setLayout(Column_Of({Header_Row(), Grows(Row_Of({Grows(left, 58), Grows(right, 42)}))}));
+}
+
+QLayout* frmReport_DriveDay1::Header_Row()
+{
+    QPushButton* print = Make_Main_Button("Command1_3", Text::Print, "print");
+    On_Click(print, Site::Drive_Report_View_Or_Print, [this] { Print(); });
+    return Row_Of({Make_Label("Label1_1", Text::Car_Code), m_car, Make_Label("Label1_2", Text::Driver_Code),
+                   m_driver, Make_Label("Label1_0", Text::Management_Number), m_management_number,
+                   Make_Label("Label1_3", Text::Driver_Name), m_driver_name, Stretch{}, print,
+                   Make_Exit_Button("Command1_4", this)});
+}
+
+bool frmReport_DriveDay1::Show_Selected_Day()
+{
+    Load_Selected_Day();
+    if (g_Cls_DB->Sec_Distance_Data.isEmpty())
+        return false;
+    if (g_Cls_Report->Key() != m_selection.Key()) {
+        m_remarks->clear();
+        Guard(Site::Drive_Report_Load, [this] {
+            m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), g_Cls_Report->Key()));
+        });
+    }
+    m_selection = *g_Cls_Report;
+    m_fuel_rate = Car_Fuel_Rate;
+    m_car->setText(m_selection.Car_Code);
+    m_driver->setText(m_selection.Driver_Code);
+    m_management_number->setText(m_selection.Car_Government);
+    m_driver_name->setText(m_selection.Driver_Name);
+    Show();
+    return true;
+}
+
+void frmReport_DriveDay1::Load_Selected_Day()
+{
+    Cls_DB& trip = *g_Cls_DB;
+    trip.Out_Direction = charts::on_screen;
+    trip.Zoom_Type = trip.Zoom_ETime = charts::whole_day;
+    trip.Zoom_Time = 0;
+    charts::DB_Search_Data(trip, g_Cls_Report->Key(), *m_picture);
+}
+
+// Other windows may have changed the selection, the trip state or the stored trip meanwhile.
+void frmReport_DriveDay1::Form_Activate()
+{
+    *g_Cls_Report = m_selection;
+    Car_Fuel_Rate = m_fuel_rate;
+    Load_Selected_Day();
+    Guard(Site::Drive_Report_Grid_Draw, [this] { m_grids.Grid_Draw(); });
+    Guard(Site::Drive_Report_View_Or_Print, [this] { m_grids.DB_View(); });
+}
+
+void frmReport_DriveDay1::resizeEvent(QResizeEvent*)
+{
+    // Six grids fit a small screen only in small letters.
+    constexpr QSize roomy(1300, 720);
+    constexpr double small_font_size = 8.25;
+    QFont grid_font = font();
+    grid_font.setPointSizeF(size().expandedTo(roomy) == size() ? font().pointSizeF() : small_font_size);
+    for (Grid* grid : m_grids.All())
+        grid->setFont(grid_font);
+}
+
+void frmReport_DriveDay1::closeEvent(QCloseEvent* event)
+{
+    g_Trip_Segments.assign(1, {});
+    if (const auto show_parent = std::exchange(My_Parent, {}))
+        show_parent();
+    Child_Window::closeEvent(event);
+}
+
+void frmReport_DriveDay1::Print()
+{
+    m_grids.Copy_For_Printing();
+    Report_Drive_Day(*m_picture, m_remarks->toPlainText(), m_grids.Shown_Distance(), m_grids.Shown_Work());
+}
+
+} // namespace tavik::reports

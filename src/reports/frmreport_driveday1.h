@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reports/drive_day_grids.h"
+#include "shell/child_window.h"
+#include "shell/report_selection.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tavik {
+class Picture_Box;
+}
+
+namespace tavik::reports {
+
+/// The daily operation report of one trip, on screen. Remarks and repairs typed here are printed, never
+/// stored.
+class frmReport_DriveDay1 : public Child_Window {
+public:
+    frmReport_DriveDay1();
+
+    /// Loads the selection's trip and shows it; the window then keeps to it, whatever others select.
+    /// False, and nothing is shown, when that trip has no distances.
+    bool Show_Selected_Day();
+
+    /// Shows the window to return to when this one closes.
+    std::function<void()> My_Parent;
+
+private:
+    void Form_Activate() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    QLayout* Header_Row();
+    void Load_Selected_Day();
+    void Print();
+
+    Cls_Report m_selection;
+    QString m_fuel_rate;
+
+    QLineEdit* m_car;
+    QLineEdit* m_driver;
+    QLineEdit* m_management_number;
+    QLineEdit* m_driver_name;
+    Drive_Day_Grids m_grids;
+    QPlainTextEdit* m_remarks;
+    Picture_Box* m_picture;
+};
+
+} // namespace tavik::reports

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/database.h"
+#include "trip/trip_key.h"
+
+#include <functional>
+
+// What a car's way of being driven costs in fuel, beyond its normal use.
+
+namespace tavik::statistics {
+
+struct Fuel_Waste {
+    QString car;
+    double overspeed_kilometres = 0;
+    int quick_brakes = 0;
+    int quick_accelerations = 0;
+    qint64 idle_minutes = 0;
+};
+
+struct Waste_Rules {
+    /// Minutes faster than this count as overspeed, for every car alike.
+    int reference_speed = 0;
+    /// What one idle is taken to last.
+    int minutes_per_idle = 0;
+};
+
+/// One entry for each car with trips in the period, by code. `after_each_car` lets a window repaint.
+std::vector<Fuel_Waste> Fuel_Waste_By_Car(Database& db, const Period& period, const Waste_Rules& rules,
+                                          const std::function<void()>& after_each_car);
+
+struct Fuel_Rates {
+    double cc_per_quick_brake = 0;
+    double cc_per_quick_acceleration = 0;
+    double cc_per_idle_minute = 0;
+    double price_per_litre = 0;
+};
+
+double Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates);
+
+} // namespace tavik::statistics

@@ -1,0 +1,56 @@
+#include "statistics/trip_lists.h"
+
+namespace tavik::statistics {
+namespace {
+
+Listed_Trip Read_Trip(const Row& row)
+{
+    const auto tenths = row["D_F8"].Number();
+    return {.car = row["D_F2"].Text(),
+            .driver = row["D_F3"].Text(),
+            .day = row["D_F4"].Text(),
+            .start_time = row["D_F5"].Text(),
+            .end_time = row["D_F7"].Text(),
+            .kilometres = tenths ? std::optional(*tenths / 10) : std::nullopt,
+            .quick_accelerations = row["D_F9"].Number(),
+            .quick_brakes = row["D_F10"].Number(),
+            .overspeeds = row["D_F11"].Number(),
+            .idles = row["D_F12"].Number(),
+            .long_overspeeds = row["D_F13"].Number(),
+            .score = row["D_F14"].Number(),
+            .is_marked = row["D_F18"].Number() == 1};
+}
+
+std::vector<Listed_Trip> List_Trips(Database& db, const Sql_Condition& condition, const QString& order)
+{
+    std::vector<Listed_Trip> trips;
+    for (const Row& row :
+         db.Query(QString("SELECT * FROM D_D1 WHERE %1 ORDER BY %2, rowid").arg(condition.text, order),
+                  condition.parameters))
+        trips.push_back(Read_Trip(row));
+    return trips;
+}
+
+} // namespace
+
+std::vector<Listed_Trip> Rank_Day(Database& db, const QString& day, const std::optional<QString>& route,
+                                  Criterion criterion)
+{
+    static const std::map<Criterion, QString> orders{{Criterion::Overspeeds, "D_F11 DESC"},
+                                                     {Criterion::Quick_Accelerations, "D_F9 DESC"},
+                                                     {Criterion::Quick_Brakes, "D_F10 DESC"},
+                                                     {Criterion::Long_Overspeeds, "D_F13 DESC"},
+                                                     {Criterion::Idles, "D_F12 DESC"},
+                                                     {Criterion::Score, "D_F14"},
+                                                     {Criterion::Code, "D_F2"}};
+    return List_Trips(db, Route_Condition({day, day}, route), orders.at(criterion));
+}
+
+std::vector<Listed_Trip> List_Days(Database& db, Unit unit, const QString& code, const Period& period)
+{
+    Trip_Filter filter{period};
+    (unit == Unit::Car ? filter.car : filter.driver) = code;
+    return List_Trips(db, Trip_Condition(filter), "D_F4");
+}
+
+} // namespace tavik::statistics

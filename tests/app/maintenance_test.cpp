@@ -1,0 +1,45 @@
+#include "app/frm_splash.h"
+#include "app/program.h"
+#include "app_test.h"
+#include "maintenance/compaction.h"
+#include "maintenance/full_database.h"
+#include "shell/start_up.h"
+
+#include <QTest>
+
+namespace tavik {
+namespace {
+
+using Maintenance_Entries = App_Test;
+
+TEST_F(Maintenance_Entries, Open_Their_Windows)
+{
+    EXPECT_TRUE(Control<QWidget>(*Click_Entry(Text::Menu_File, Text::Optimization), "TDBText1").isVisible());
+    EXPECT_TRUE(
+        Control<QWidget>(*Click_Entry(Text::Menu_File, Text::Database_Import), "TDBText4").isVisible());
+    EXPECT_EQ(Click_Entry(Text::Menu_File, Text::Database_Export)->objectName(), "frmPack_export");
+    EXPECT_EQ(Click_Entry(Text::Menu_File, Text::Menu_Delete_Data)->objectName(), "frmPack_delete");
+    EXPECT_EQ(Click_Entry(Text::Menu_Tools, Text::Menu_Date_Check)->objectName(), "frm_DBk");
+    EXPECT_EQ(Click_Tool(12)->objectName(), "frmPack_export2");
+
+    QFile::resize(Main_Database_Path(), maintenance::full_database_bytes);
+    Open_Frame();
+    ASSERT_TRUE(QTest::qWaitFor([] { return g_Windows->count() == 1; }));
+    EXPECT_EQ(g_Windows->currentWidget()->objectName(), "frmPack_export1");
+}
+
+using Start_Up = Store_Test;
+
+TEST_F(Start_Up, Completes_A_Compaction)
+{
+    maintenance::Compact_For_Next_Start();
+    Database(maintenance::Waiting_Copy_Path()).Execute("INSERT INTO S_D2 (D_F1) VALUES ('marker')");
+    g_Cls_DB.reset();
+    frm_Splash login;
+    Program program;
+    ASSERT_TRUE(program.Start(login));
+    EXPECT_EQ(Rows("S_D2").size(), 1U);
+}
+
+} // namespace
+} // namespace tavik

@@ -1,0 +1,217 @@
+#include "exchange/received_files.h"
+#include "exchange/remote_reception.h"
+#include "platform/archive.h"
+#include "platform/files.h"
+#include "platform/program_folder.h"
+#include "store/rows.h"
+#include "store/schema.h"
+#include "support/ftp_server.h"
+#include "support/window_test.h"
+
+namespace tavik::exchange {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString pack_file = "CAR001240105DRV002.vkr";
+const QString day_file = "pack/CAR001/240105/240105DRV002.vkr";
+
+class Received_Files : public Window_Test {
+protected:
+    QByteArray Zip(const std::map<QString, QByteArray>& entries) const
+    {
+        QStringList paths;
+        for (const auto& [name, bytes] : entries)
+            paths << Put_File("branch/" + name, bytes);
+        Pack_Archive(Path("branch.zip"), paths);
+        return Read_File(Path("branch.zip"));
+    }
+
+    /// A branch's database with one driver, changed further by `sql`.
+    QByteArray Branch_Database(const QString& driver, const QString& name,
+                               const QString& sql = "SELECT 1") const
+    {
+        Create_Database(Path("branch.mdb"));
+        Database branch(Path("branch.mdb"));
+        Save_Row(branch, Table::Drivers, driver, {{2, name}});
+        branch.Execute(sql);
+        return Read_File(branch.Path());
+    }
+
+    QStringList Drivers() const
+    {
+        QStringList drivers;
+        for (const Row& row : Rows(Table::Drivers))
+            drivers << row.Field(1).Text() + ' ' + row.Field(2).Text();
+        return drivers;
+    }
+
+    /// What lies in "exp" beside the work database.
+    QStringList Waiting() const
+    {
+        QStringList names = List_Files(Path("exp"));
+        EXPECT_TRUE(names.removeOne("exp.mdb"));
+        return names;
+    }
+};
+
+TEST_F(Received_Files, Wait_For_An_Archive_And_Never_Include_Our_Own)
+{
+    const QStringList left_alone{"0601exp.mdb",        "240101240131.mdb", "240101240131.zip",
+                                 "240101240131_2.zip", "DATA.Zip",         "notes.Mdb"};
+    for (const QString& name : left_alone)
+        Put_File("exp/" + name, "ours");
+    Put_File("exp/x_CAR001240105DRV002.Vkr", "new");
+    Put_File("exp/EXP.MDB", Branch_Database("000001", "loose"));
+    Put_File(day_file, "stored earlier");
+    Process_Exp_Folder();
+    EXPECT_THAT(Take_Messages(), ElementsAre("데이터가 없읍니다"));
+    EXPECT_EQ(Waiting().size(), 8);
+
+    Put_File("exp/A.ZIP", Zip({{"240101240131.mdb", Branch_Database("000002", "packed")}}));
+    Process_Exp_Folder();
+    EXPECT_EQ(Take_Messages(),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_EQ(Waiting(), left_alone);
+    EXPECT_EQ(Read_File(Path("exp/240101240131.mdb")), "ours");
+    EXPECT_EQ(Read_File(Path(day_file)), "new");
+    EXPECT_THAT(Drivers(), ElementsAre("000001 loose", "000002 packed"));
+}
+
+TEST_F(Received_Files, Of_One_Name_In_Several_Archives_Are_All_Taken_In_The_Last_Winning)
+{
+    Put_File("exp/a.zip", Zip({{"z.mdb", Branch_Database("000001", "first")}, {pack_file, "first"}}));
+    Put_File("exp/b.zip", Zip({{"z.mdb", Branch_Database("000002", "second")}}));
+    Put_File("exp/c.zip", Zip({{"z.mdb", Branch_Database("000002", "third")}, {pack_file, "third"}}));
+    Process_Exp_Folder();
+    EXPECT_THAT(Drivers(), ElementsAre("000001 first", "000002 third"));
+    EXPECT_EQ(Read_File(Path(day_file)), "third");
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(Received_Files, Stay_Inside_The_Folder_Whatever_The_Archive_Calls_Them)
+{
+    const QByteArray work_database = Read_File(Export_Database_Path());
+    Put_File("exp/a.zip",
+             Zip({{"..\\escaped.txt", "x"}, {"sub\\" + pack_file, "day"}, {"exp.mdb", "theirs"}}));
+    Process_Exp_Folder();
+    EXPECT_THAT(Waiting(), ElementsAre("escaped.txt", "r_exp.mdb"));
+    EXPECT_EQ(Read_File(Export_Database_Path()), work_database);
+    EXPECT_EQ(Read_File(Path(day_file)), "day");
+}
+
+TEST_F(Received_Files, That_Fail_Are_Kept_And_Named_While_The_Others_Are_Taken_In)
+{
+    QByteArray damaged = Zip({{"CAR009240105DRV002.vkr", "sound half"}, {"z.txt", "0123456789"}});
+    damaged[damaged.lastIndexOf("PK\1\2") + 16] ^= 1; // the checksum of the second file
+    Put_File("exp/damaged.zip", damaged);
+    Put_File("exp/good.zip", Zip({{pack_file, "day"},
+                                  {"short.vkr", "day"},
+                                  {"a.mdb", Branch_Database("000001", "half", "DROP TABLE D_S1")},
+                                  {"b.mdb", Branch_Database("000002", "whole")}}));
+    Process_Exp_Folder();
+    EXPECT_THAT(Waiting(), ElementsAre("a.mdb", "damaged.zip", "short.vkr"));
+    EXPECT_EQ(Read_File(Path("exp/damaged.zip")), damaged);
+    EXPECT_THAT(List_Folders(Path("pack")), ElementsAre("CAR001"));
+    EXPECT_THAT(Drivers(), ElementsAre("000002 whole"));
+    EXPECT_EQ(Take_Errors(), std::vector(3, Site::Exchange));
+    const QStringList told = Take_Messages();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("damaged.zip\nshort.vkr\na.mdb"))
+        << told[1];
+    EXPECT_EQ(frame.findChild<QWidget*>("frm_Pack_check"), nullptr);
+}
+
+TEST_F(Received_Files, Merge_A_Jet_Database_Without_Changing_It)
+{
+    const QString sample = Jet_Sample("current-layout.mdb");
+    if (sample.isEmpty())
+        GTEST_SKIP() << "No Jet samples";
+    const QString path = Put_File("exp/jet.mdb", Read_File(sample));
+    Save_Row(Db(), Table::Cars, "005678", {{2, "overwritten by Null"}, {9, "kept"}});
+    Merge_Received_Db(path);
+    const auto merged = All_Rows();
+    Merge_Received_Db(path);
+
+    EXPECT_EQ(All_Rows(), merged);
+    EXPECT_EQ(merged.size(), 2 + 2 * trip_tables.size());
+    const Row car = Rows(Table::Cars).at(0);
+    EXPECT_EQ((Values{car.Field(2), car.Field(3), car.Field(9), car.Field(12)}),
+              (Values{{}, "경기77바5678", "kept", "12-1"}));
+    EXPECT_EQ(Rows(Table::Trips).at(0).Field(15), Value(60));
+    EXPECT_EQ(Rows(Table::Quick_Accelerations).at(1).Field(2).Text().size(), 20'000);
+    EXPECT_EQ(Rows("D_S1").at(0).Fields(), (Values{"k1", "a", "b"}));
+    EXPECT_EQ(Read_File(path), Read_File(sample));
+}
+
+class Reception : public Received_Files {
+protected:
+    Reception()
+    {
+        config.S_CompanyCode = "12345678";
+        config.U_Name = "한빛";
+        config.S_IP = server.account.host;
+    }
+
+    QStringList Receive()
+    {
+        Remote_Reception(server.account.port);
+        return Take_Messages();
+    }
+    QStringList On_Server() const { return List_Files(server.Path("한빛_st")); }
+
+    Ftp_Server server;
+    Cls_Config& config = *g_Cls_Config;
+};
+
+TEST_F(Reception, Fetches_Twice_And_Spares_Our_Backups)
+{
+    Put_File("exp/240101240131.zip", "our backup");
+    server.Put("한빛_st/240101240131.zip", Zip({{pack_file, "day"}}));
+    server.Put("한빛_st/folder/inner.zip", "not ours to take");
+    server.Put("한빛_st/late.mdb", Branch_Database("000001", "late"));
+    server.Put("한빛_st/locked.txt", "text");
+    EXPECT_EQ(Receive(), QStringList({Text::New_Data_Found, Text::Operation_Success}));
+    EXPECT_THAT(On_Server(), ElementsAre("locked.txt"));
+    EXPECT_THAT(Waiting(), ElementsAre("240101240131.zip", "locked.txt"));
+    EXPECT_EQ(Read_File(Path("exp/240101240131.zip")), "our backup");
+    EXPECT_EQ(Read_File(Path(day_file)), "day");
+    EXPECT_THAT(Drivers(), ElementsAre("000001 late"));
+}
+
+TEST_F(Reception, That_Is_Cut_In_Mid_File_Loses_Nothing)
+{
+    server.Put("한빛_st/a.zip", Zip({{pack_file, "day"}}));
+    server.Put("한빛_st/cut.zip", QByteArray(5000, 'x'));
+    server.Put("한빛_st/z.zip", "not reached");
+    EXPECT_THAT(Receive(), ElementsAre("연결실패"));
+    EXPECT_THAT(Waiting(), ElementsAre("a.zip"));
+    EXPECT_THAT(On_Server(), ElementsAre("cut.zip", "z.zip"));
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+}
+
+TEST_F(Reception, Leaves_The_Local_Folder_Alone_When_It_Gets_Nothing_Unless_There_Is_No_Company_Code)
+{
+    Put_File("exp/a.zip", Zip({{pack_file, "day"}}));
+    server.Put("한빛_st/folder/inner.zip", "x");
+    EXPECT_THAT(Receive(), ElementsAre("데이터가 없읍니다"));
+
+    server.Put("한빛_st/b.zip", "x");
+    config.S_Password = "wrong";
+    EXPECT_THAT(Receive(), ElementsAre("연결실패"));
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+    config.S_IP = "000.000.000.000"; // an attempt would report an error
+    EXPECT_THAT(Receive(), ElementsAre("연결실패"));
+    config.S_IP = "";
+    EXPECT_THAT(Receive(), IsEmpty());
+    EXPECT_THAT(Waiting(), ElementsAre("a.zip"));
+
+    config.S_CompanyCode = no_company_code;
+    EXPECT_EQ(Receive(), QStringList({"연결실패", Text::New_Data_Found}));
+    EXPECT_THAT(Waiting(), IsEmpty());
+    EXPECT_THAT(On_Server(), ElementsAre("b.zip"));
+}
+
+} // namespace
+} // namespace tavik::exchange

@@ -1,0 +1,164 @@
+#include "maintenance/frm_dbk.h"
+#include "maintenance/frmdb_main.h"
+#include "maintenance/frmpack_delete.h"
+#include "maintenance/frmpack_export.h"
+#include "maintenance/frmpack_export1.h"
+#include "maintenance/frmpack_export2.h"
+#include "maintenance/full_database.h"
+#include "maintenance_test.h"
+#include "platform/transaction.h"
+#include "shell/progress.h"
+#include "shell/start_up.h"
+
+#include <QTest>
+
+namespace tavik::maintenance {
+namespace {
+
+class Maintenance : public Maintenance_Test {
+protected:
+    QStringList Delete(const QString& car, const QString& driver)
+    {
+        QWidget& window = Open<frmPack_delete>();
+        Enter_Days_Of_March(window, 2, 3);
+        Type(window, "Combo1", car);
+        Type(window, "Combo2", driver);
+        Click(window, "Cmd_delete");
+        return Take_Messages();
+    }
+
+    static void Store_Only_Dates(const Values& dates)
+    {
+        Db().Execute("DELETE FROM D_D1");
+        for (int number = 0; const Value& date : dates)
+            Db().Execute("INSERT INTO D_D1 (D_F1, D_F4) VALUES (?, ?)", {++number, date});
+    }
+};
+
+TEST_F(Maintenance, Windows_Fit_In_Every_Language)
+{
+    Check_Looks("frmPack_export", Open<frmPack_export>);
+    Check_Looks("frmPack_export1", Open<frmPack_export1>);
+    Check_Looks("frmPack_export2", Open<frmPack_export2>);
+    Check_Looks("frmPack_delete", Open<frmPack_delete>);
+    Check_Looks("frm_DBk", Open<frm_DBk>);
+    Check_Looks("frmDB_Main_optimise", [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Optimisation); });
+    Check_Looks("frmDB_Main_import", [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Import); });
+}
+
+TEST_F(Maintenance, Deletion_Takes_Just_The_Chosen_Trips)
+{
+    const std::tuple<QString, QString, QString> cases[] = {{"ALL", "ALL", "24030[23]$"},
+                                                           {"001002", "ALL", "^001002.*[23]$"},
+                                                           {"ALL", "000103", "^001003.*[23]$"},
+                                                           {"001001", "000101", "^001001.*[23]$"},
+                                                           {"001001", "000102", "none"},
+                                                           {"all", "ALL", "none"},
+                                                           {"", "ALL", "none"},
+                                                           {"0010", "ALL", "none"},
+                                                           {"' OR ''='", "ALL", "none"}};
+    for (const auto& [car, driver, deleted] : cases) {
+        const Transaction undone(Db());
+        QStringList kept = Keys();
+        kept.removeIf(
+            [pattern = QRegularExpression(deleted)](const QString& key) { return key.contains(pattern); });
+        EXPECT_EQ(Delete(car, driver), (QStringList{Text::Really_Delete, Text::Deleted}));
+        EXPECT_EQ(Keys(), kept) << car << ' ' << driver;
+    }
+}
+
+TEST_F(Maintenance, Deletion_That_Is_Refused_Or_Fails_Deletes_Nothing)
+{
+    const auto stored = All_Rows();
+    EXPECT_EQ(Delete("", "").last(), "차량코드는 반드시 선택하세요");
+    answers_yes = false;
+    EXPECT_EQ(Delete("ALL", "ALL"), QStringList{Text::Really_Delete});
+    answers_yes = true;
+    Refuse_Writes(Table::Idles);
+    Click(*Front(), "Cmd_delete");
+    Expect_Failure({Text::Really_Delete, Text::Delete_Failed});
+    EXPECT_EQ(All_Rows(), stored);
+}
+
+TEST_F(Maintenance, The_Backup_Proposes_The_Plausible_Dates)
+{
+    const std::pair<Values, QString> cases[] = {
+        {{"230431", {}, "000000", "240231", "250101", "241301", "2403A5", "2403", "230700"},
+         "2023-04-30 2024-02-29"},
+        {{"230229"}, "2023-02-28 2023-02-28"},
+        {{"250101", "260101"}, "2026-01-01 2025-01-01"},
+        {{"xx"}, ""},
+        {{}, ""}};
+    for (const auto& [dates, proposal] : cases) {
+        Store_Only_Dates(dates);
+        QWidget& window = Open<frmPack_export1>();
+        EXPECT_EQ((Text_Of(window, "TDBDate1_0") + ' ' + Text_Of(window, "TDBDate1_1")).trimmed(), proposal);
+        window.close();
+    }
+    Click(Open<frmPack_export1>(), "Cmd_Save");
+    EXPECT_EQ(Take_Messages(), QStringList{Text::Period_Reversed});
+    for (const char* input : {"TDBDate1_0", "TDBDate1_1"})
+        QTest::keyClicks(&Control<QWidget>(*Front(), input), "20240301");
+    Click(*Front(), "Cmd_Save");
+    EXPECT_TRUE(QFileInfo::exists(Path("exp/240301240301.zip")));
+}
+
+TEST_F(Maintenance, The_Date_Check_Deletes_Only_Summaries_With_Impossible_Dates)
+{
+    const Values kept{"240305", "241231", "240230", "24030599", {}, "", "9913"};
+    Values dates{"250101", "000101", "241301", "240001",  "240332",
+                 "240300", "24 305", "2403A5", "240305x", "x"};
+    dates.insert(dates.end(), kept.begin(), kept.end());
+    Store_Only_Dates(dates);
+    QWidget& window = Open<frm_DBk>();
+    EXPECT_EQ(Text_Of(window, "Text1"), "2024-3-20");
+    answers_yes = false;
+    Click(window, "Command2");
+    EXPECT_EQ(Take_Messages().size(), 1);
+    EXPECT_EQ(Rows(Table::Trips).size(), dates.size());
+
+    answers_yes = true;
+    Click(window, "Command2");
+    EXPECT_EQ(Take_Messages().last(), "DB 검사 완료 ");
+    Values left;
+    for (const Row& row : Rows(Table::Trips))
+        left.push_back(row["D_F4"]);
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(Rows(Table::Speeds).size(), 9U);
+
+    Store_Only_Dates({});
+    Click(window, "Command2");
+    EXPECT_EQ(Take_Messages().last(), "데이터가 없습니다");
+}
+
+TEST_F(Maintenance, A_Full_Database_Opens_The_Backup_Once)
+{
+    int shown = 0;
+    g_Dialogs.message_box = [&](const Message&) {
+        if (++shown == 1)
+            Check_Database_Size();
+        return false;
+    };
+    QFile::resize(Main_Database_Path(), full_database_bytes - 1);
+    Check_Database_Size();
+    QFile::resize(Main_Database_Path(), full_database_bytes);
+    {
+        const Busy_Pointer other_work;
+        Check_Database_Size();
+    }
+    EXPECT_EQ(shown, 0);
+
+    Put_File("exp/exp.mdb", "damaged");
+    Check_Database_Size();
+    Check_Database_Size();
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(Front(), nullptr);
+    Database renewed(Export_Database_Path());
+    Check_Schema(renewed);
+    Click(*Front(), "Command1");
+    Check_Database_Size();
+    EXPECT_EQ(shown, 2);
+}
+
+} // namespace
+} // namespace tavik::maintenance

@@ -1,0 +1,254 @@
+#include "pack/frmpack_read1.h"
+#include "reception_test.h"
+
+#include <random>
+
+namespace tavik::pack {
+namespace {
+
+constexpr auto done = "수신완료";
+constexpr auto failed = "수신 에러";
+
+class Reception_Window : public Reception_Test {
+protected:
+    void Choose_Pack()
+    {
+        analyzer.pack.emplace(recording);
+        Click(window, "SSOption1");
+        Click(window, "Command3");
+    }
+    QStringList Press_Button()
+    {
+        Click(window, "Cmd_Save");
+        return Take_Messages();
+    }
+    QStringList Receive()
+    {
+        const QStringList refusal = Press_Button();
+        return Step() == u"수신" ? refusal + Press_Button() : refusal;
+    }
+    void Choose_Days(int first, int last)
+    {
+        Click(window, "Check1");
+        Enter_Date(window, "TDBDate1_0", QDate(2024, 3, first));
+        Enter_Date(window, "TDBDate1_1", QDate(2024, 3, last));
+    }
+    QString Step() { return Text_Of(window, "Cmd_Save"); }
+    QString Shown()
+    {
+        return Text_Of(window, "Text2") + ' ' + Text_Of(window, "Text1") + ' ' +
+               Text_Of(window, "TDBDate1_0") + ' ' + Text_Of(window, "TDBDate1_1");
+    }
+    void Expect_Speeds(int day, const QString& driver)
+    {
+        EXPECT_EQ(Stored(Table::Speeds, Key(day, driver)),
+                  Hex_Series_Text(Minute_Maxima(Driven(day).seconds.Speeds())));
+    }
+    void Expect_Nothing_New_The_Second_Time()
+    {
+        EXPECT_THAT(List_Files(Path("new")), IsEmpty());
+        const auto stored = Everything_Stored();
+        EXPECT_THAT(Receive(), ElementsAre(done));
+        EXPECT_EQ(Text_Of(window, "Text1"), "24-03-13");
+        EXPECT_THAT(Press_Button(), IsEmpty());
+        Choose_Days(11, 13);
+        EXPECT_THAT(Press_Button(), ElementsAre(done));
+        EXPECT_TRUE(Everything_Stored() == stored);
+    }
+
+    QWidget& window = Open<frmPack_Read1>();
+};
+
+TEST_F(Reception_Window, Receives_A_Pack_In_Two_Clicks)
+{
+    QStringList status;
+    QObject::connect(&frame, &Window_Registry::Status_Changed, &window,
+                     [&](int panel, const QString& text) { status << QString::number(panel) + text; });
+    Choose_Pack();
+    EXPECT_THAT(status, ElementsAre("4SIO", "1분석기 연결 완료"));
+    EXPECT_THAT(Press_Button(), IsEmpty());
+    EXPECT_EQ(Shown(), "1234 00-00-00 2024-03-11 2024-03-13");
+    EXPECT_THAT(Stored_Keys(), IsEmpty());
+
+    EXPECT_THAT(Press_Button(), ElementsAre(done));
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text(), Key(13).Text()));
+    Expect_Speeds(12, "000042");
+    const QString distances = Distance_Series_Text(To_Tenths(Driven(12).metres));
+    EXPECT_EQ(Stored(Table::Distances, Key(12)), distances);
+    EXPECT_EQ(Load_Trip_Summary(Db(), Key(12))->distance_tenths,
+              Read_Distance_Series(distances).Total_Tenths());
+    Expect_Nothing_New_The_Second_Time();
+    analyzer.Pass();
+    EXPECT_EQ(analyzer.pack->Read(0, 0, 71, 5).toHex(), "2403132359");
+}
+
+TEST_F(Reception_Window, Loses_No_Day_To_A_Pulled_Pack_Or_Cable)
+{
+    Choose_Pack();
+    const Pack_Image pack = *analyzer.pack;
+    analyzer.tamper = [&](const QByteArray& asked, auto&) {
+        if (asked.startsWith("START0D0C"))
+            analyzer.pack.reset();
+    };
+    EXPECT_THAT(Receive(), ElementsAre(failed));
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text()));
+    EXPECT_THAT(Receive(), ElementsAre("팩이 없거나 분석기 작동에 문제가 없습니다 "));
+
+    analyzer.pack = pack;
+    analyzer.tamper = [&](const QByteArray& asked, auto&) {
+        if (asked.startsWith("START030D"))
+            analyzer.Unplug();
+    };
+    EXPECT_THAT(Receive(), ElementsAre(failed));
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text()));
+    EXPECT_EQ(analyzer.pack->Read(0, 0, 71, 5).toHex(), "2403110000");
+    Click(window, "Command3");
+    EXPECT_THAT(Receive(), ElementsAre("분석기 연결버튼을 누르세요"));
+}
+
+TEST_F(Reception_Window, Keeps_A_Marked_Packs_Days_Until_They_Are_Stored)
+{
+    Choose_Pack();
+    Refuse_Writes(Table::Distances);
+    EXPECT_THAT(Receive(), ElementsAre(failed));
+    EXPECT_THAT(Take_Errors(), testing::Each(Site::DB_Save_D_D5));
+    EXPECT_THAT(All_Rows(), IsEmpty());
+
+    g_Cls_DB->DB_Connection();
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_EQ(Stored_Keys().size(), 3);
+}
+
+TEST_F(Reception_Window, Receives_A_101_Stick)
+{
+    Stick_Image::Rxn_101(recording).Write_To(Path("stick"));
+    Rename_File(Path("stick/Master00.dat"), Path("stick/MASTER00.DAT"));
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-11 2024-03-13");
+    EXPECT_EQ(Text_Of(window, "TDBText_Config"), Path("stick"));
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text(), Key(13).Text()));
+    Expect_Speeds(11, "000042");
+    EXPECT_TRUE(
+        std::ranges::equal(Read_Day_File(Day_File_Path(Key(13))).Speeds(), Driven(13).seconds.Speeds()));
+    EXPECT_EQ(Find_Car(Db(), "001234")->model, "101");
+    Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest)
+{
+    Stick_Image::Rxn_210(recording).Write_To(chosen_path = Path("folder"));
+    Click(window, "SSOption3");
+    Click(window, "Cmd2");
+    Press_Button();
+    EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-11 2024-03-13");
+    Choose_Days(12, 11);
+    EXPECT_EQ(Press_Button(), QStringList{Text::Period_Reversed});
+    Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
+    EXPECT_THAT(Press_Button(), ElementsAre(done));
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11, "000000").Text()));
+
+    Click(window, "Check1");
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    for (const int day : {11, 12, 13}) {
+        Expect_Speeds(day, "000000");
+        EXPECT_TRUE(Read_File(Day_File_Path(Key(day, "000000"))).chopped(1) ==
+                    Driven(day).seconds.Bytes().first(2 * qsizetype{seconds_per_day}));
+    }
+    EXPECT_EQ(Find_Car(Db(), "001234")->model, "210");
+    Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Is_Not_Misled_By_Trips_With_Wrong_Dates)
+{
+    for (const QString day : {"FFFFFF", "991399", "300101", "240312"})
+        Db().Execute("INSERT INTO D_D1 (D_F1, D_F4, D_F7) VALUES (?, ?, '0000')",
+                     {"001234000007" + day, day});
+    Stick_Image::Rxn_210(recording).Write_To(Path("stick"));
+    Click(window, "SSOption3");
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_EQ(Text_Of(window, "Text1"), "30-01-01");
+    Expect_Speeds(11, "000000");
+
+    Db().Execute("DELETE FROM D_D1 WHERE D_F4 = '300101' OR D_F3 = '000000'");
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_EQ(Text_Of(window, "Text1"), "24-03-12");
+    EXPECT_FALSE(Load_Trip_Summary(Db(), Key(11, "000000"))) << "only what is newer is received";
+}
+
+TEST_F(Reception_Window, Never_Takes_One_Source_For_Another)
+{
+    EXPECT_THAT(Receive(), IsEmpty());
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre("USB가 없읍니다!"));
+    Stick_Image::Rxn_210(recording).Write_To(Path("stick"));
+    EXPECT_THAT(Receive(), ElementsAre("RXN 101 데이터가 아닙니다 ! RXN 210을 선택하여 주십시요 "));
+    Stick_Image::Rxn_101(recording).Write_To(Path("stick"));
+    Press_Button();
+    Click(window, "SSOption3");
+    EXPECT_THAT(Receive(), ElementsAre("RXN 210 데이터가 아닙니다 ! RXN 101을 선택하여 주십시요 "));
+
+    Click(window, "SSOption2");
+    for (const auto& [folder, message] :
+         {std::pair{QString(), "잘못되었읍니다"}, {Path("db"), "운행기록이"}}) {
+        Press_Button();
+        chosen_path = folder;
+        Click(window, "Cmd2");
+        EXPECT_TRUE(Take_Messages().join("").contains(message));
+        EXPECT_EQ(Step(), "정보보기");
+    }
+
+    Press_Button();
+    recording.car = "005678";
+    Stick_Image other = Stick_Image::Rxn_101(recording);
+    Put(other.master, 51, Bcd("654321"));
+    other.Write_To(Path("stick"));
+    EXPECT_THAT(Press_Button(), ElementsAre(failed));
+    EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));
+
+    Click(window, "SSOption4");
+    EXPECT_THAT(Receive(), IsEmpty());
+    EXPECT_EQ(Step() + Text_Of(window, "Text2"), "수신00654321");
+    EXPECT_THAT(All_Rows(), IsEmpty());
+}
+
+TEST_F(Reception_Window, Fails_On_A_Damaged_Image_And_Changes_Nothing)
+{
+    const Stick_Image good_101 = Stick_Image::Rxn_101(recording);
+    const Stick_Image good_210 = Stick_Image::Rxn_210(recording);
+    good_101.Write_To(Path("stick"));
+    Click(window, "SSOption2");
+    Receive();
+    const auto stored = Everything_Stored();
+
+    QByteArray noise(good_210.data.size(), 0);
+    std::ranges::generate(noise,
+                          [random = std::mt19937(1)]() mutable { return static_cast<char>(random()); });
+    const QByteArray blank(good_210.data.size(), erased);
+    const QByteArray no_period = good_101.master.left(6) + blank.left(12);
+    const std::pair<const char*, Stick_Image> cases[] = {
+        {"SSOption2", {good_101.master, good_101.data.left(0x160000)}},
+        {"SSOption2", {good_101.master, good_210.data.left(100'000)}},
+        {"SSOption2", {good_101.master, {}}},
+        {"SSOption2", {good_101.master.left(10), good_101.data}},
+        {"SSOption2", {blank.left(512), good_101.data}},
+        {"SSOption2", {no_period, blank.left(good_101.data.size())}},
+        {"SSOption2", {noise.left(512), noise.left(good_101.data.size())}},
+        {"SSOption3", {good_210.master, good_210.data.left(1024) + blank}},
+        {"SSOption3", {blank.left(512), good_210.data}},
+    };
+    for (const auto& [kind, image] : cases) {
+        image.Write_To(Path("stick"));
+        Click(window, kind);
+        EXPECT_THAT(Receive(), ElementsAre(failed));
+        EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));
+        EXPECT_EQ(Step(), "정보보기");
+    }
+    Stick_Image{good_210.master, blank}.Write_To(Path("stick"));
+    EXPECT_THAT(Receive(), IsEmpty()) << "an image of no model";
+    EXPECT_TRUE(Everything_Stored() == stored);
+    EXPECT_THAT(List_Files(Path("new")), IsEmpty());
+}
+
+} // namespace
+} // namespace tavik::pack

@@ -1,0 +1,182 @@
+#include "charts/retrieval.h"
+#include "platform/picture_box.h"
+#include "report_test.h"
+#include "sample/sample_fleet.h"
+#include "store/rows.h"
+#include "store/trip_rows.h"
+#include "support/screenshot.h"
+
+#include <QScrollBar>
+
+namespace tavik::reports {
+namespace {
+
+using testing::ElementsAre;
+
+class Drive_Report_Window_Test : public Report_Test {
+protected:
+    Grid& Sheet(int number) { return Control<Grid>(*Front(), "VSFlexGrid" + QString::number(number)); }
+    QStringList Column(int sheet, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < Sheet(sheet).Rows(); ++row)
+            texts << Sheet(sheet).Text(row, column);
+        return texts;
+    }
+};
+
+struct Other_Window : Child_Window {
+    Other_Window() : Child_Window("Other_Window", "Other", "info") {}
+};
+
+TEST_F(Drive_Report_Window_Test, Shows_The_Day_And_Stores_Nothing)
+{
+    Store_Day("240301", 4);
+    Db().Execute("UPDATE D_D1 SET D_F8 = 1234, D_F9 = 2, D_F10 = 3, D_F11 = 1, D_F13 = 4, D_F14 = 87.5");
+    Save_Trip_Text(Db(), Table::Speeds, {car, driver, "240301"},
+                   Load_Trip_Text(Db(), Table::Speeds, {car, driver, "240301"}).replace(0, 2, "FF"));
+    for (int repair = 1; repair <= 6; ++repair)
+        Add_Repair("240301", "Part " + QString::number(repair), "Changed", "500");
+    const auto stored = All_Rows();
+
+    QWidget& window = Open_Report("20240301");
+
+    EXPECT_EQ(Text_Of(window, "TDBText1") + Text_Of(window, "TDBText2"), car + driver);
+    EXPECT_EQ(Text_Of(window, "TDBText3") + Text_Of(window, "TDBText4"), "M-001김민준");
+    EXPECT_EQ(Sheet(1).Rows(), 14);
+    EXPECT_THAT(Row_Texts(Sheet(1), 2),
+                ElementsAre("", "06:00", "06:10", "Non-Operation", "00:11", "", "", "0.0", ""));
+    EXPECT_THAT(Row_Texts(Sheet(1), 5),
+                ElementsAre("", "06:32", "06:41", "Operation", "00:10", "", "", "12.0", ""));
+    EXPECT_THAT(Row_Texts(Sheet(7), 0), ElementsAre("Daily total", "00:42", "", "", "24.0", ""));
+    EXPECT_EQ(Sheet(2).Text(1, 1), "00:20");
+    EXPECT_THAT(Row_Texts(Sheet(2), 2),
+                ElementsAre("Non-operating\nhours", "00:22", "06 : 11", "06 : 41", "123.4Km", "72Km"));
+    EXPECT_THAT(Row_Texts(Sheet(2), 3), ElementsAre("Total", "00:42", "연료소모량", "30.9 L", "", ""));
+    EXPECT_THAT(Column(4, 1), ElementsAre("87.5", "1", "2", "3", "4", "0", "0", "Good", "Good"));
+    EXPECT_THAT(Column(5, 1), testing::AllOf(testing::SizeIs(11), testing::Each("0%")));
+    EXPECT_THAT(Column(6, 0),
+                ElementsAre("Equipment Name", "Part 1", "Part 2", "Part 3", "Part 4", "Part 5"));
+
+    Type(window, "Text2", "Typed");
+    Click(window, "Command1_3");
+    Click(window, "Command1_4");
+    EXPECT_EQ(All_Rows(), stored);
+}
+
+TEST_F(Drive_Report_Window_Test, A_Car_Without_A_Usable_Fuel_Rate_Still_Gets_Its_Report)
+{
+    Store_Day("240301", 1);
+    for (const char* rate : {"0", "", "many"}) {
+        Select("240301");
+        Car_Fuel_Rate = rate;
+        Window<frmReport_DriveDay1>().Show_Selected_Day();
+        EXPECT_EQ(Sheet(2).Text(3, 3), "0") << rate;
+        EXPECT_EQ(Sheet(2).Text(2, 5), "72Km") << rate;
+    }
+}
+
+TEST_F(Drive_Report_Window_Test, Remaining_Life_Follows_The_Last_Usable_Repair_Of_Each_Item)
+{
+    Store_Day("240301", 1);
+    Db().Execute("UPDATE S_D1 SET D_F24 = '75000'");
+    Add_Repair("240220", "Engine oil", "", "10000");
+    Add_Repair("240101", "Engine oil", "", "15000");
+    for (const Value& unusable : Values{"0", "", Value(), "soon"})
+        Add_Repair("240225", "Engine oil", "", unusable);
+    Add_Repair("240101", "Transmission oil", "", "5000");
+    Add_Repair("240101", "브레이크 오일", "", "30000");
+    Add_Repair("240101", "Tire", "", "20000");
+
+    Open_Report("240301");
+
+    EXPECT_THAT(Column(5, 1),
+                ElementsAre("50%", "-50%", "0%", "0%", "0%", "0%", "0%", "0%", "0%", "0%", "62%"));
+    EXPECT_THAT(Row_Texts(Sheet(6), 1), ElementsAre("", "", ""));
+}
+
+TEST_F(Drive_Report_Window_Test, Another_Day_Leaves_Nothing_Of_The_One_Before)
+{
+    Store_Day("240301", 21);
+    Save_Row(Db(), Table::Quick_Accelerations, car + driver + "240301", {{6, "Flat tyre"}});
+    Store_Minutes("240302", {}, {});
+    QWidget& window = Open_Report("240301");
+    EXPECT_EQ(Text_Of(window, "Text2"), "Flat tyre");
+    EXPECT_EQ(Sheet(1).Rows(), 23);
+
+    Select("240302");
+    g_Cls_Report->Driver_Name = "이서연";
+    g_Cls_Config->C_RPM = 0;
+    Window<frmReport_DriveDay1>().Show_Selected_Day();
+
+    EXPECT_EQ(Text_Of(window, "Text2"), "");
+    EXPECT_EQ(Text_Of(window, "TDBText4"), "이서연");
+    EXPECT_EQ(Sheet(1).Rows(), 14);
+    EXPECT_THAT(Row_Texts(Sheet(1), 2), testing::Each(""));
+    EXPECT_THAT(Row_Texts(Sheet(7), 0), ElementsAre("Daily total", "", "", "", "", ""));
+    EXPECT_THAT(Row_Texts(Sheet(4), 8), testing::Each(""));
+    Click(window, "Command1_3");
+    EXPECT_THAT(Line_From(Last_Pdf(), "total").toStdString(), testing::StartsWith("total 00:00"));
+    EXPECT_FALSE(Last_Pdf().Text().contains("132.0"));
+}
+
+TEST_F(Drive_Report_Window_Test, Comes_Back_With_Its_Own_Trip_And_Remarks_But_The_Stored_Repairs)
+{
+    Store_Day("240301", 3);
+    Store_Day("240302", 7);
+    Add_Repair("240301", "Wiper", "Changed", "500");
+    QWidget& window = Open_Report("240301");
+    const Drawing chart = Control<Picture_Box>(window, "Picture2").Shapes();
+    Type(window, "Text2", "Typed");
+    Sheet(6).Set_Text(1, 0, "Edited");
+
+    Open<Other_Window>();
+    Select("240302");
+    Car_Fuel_Rate = "1";
+    g_Cls_DB->Zoom_Type = 6;
+    Picture_Box elsewhere(13215, 5235);
+    charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), elsewhere);
+    Select("240303");
+    EXPECT_FALSE(Window<frmReport_DriveDay1>().Show_Selected_Day());
+    EXPECT_NE(Front(), &window);
+    frame.setCurrentWidget(&window);
+
+    EXPECT_EQ(g_Cls_Report->Start_Date, "240301");
+    EXPECT_EQ(Sheet(7).Text(0, 4), "24.0");
+    EXPECT_EQ(Sheet(2).Text(3, 3), "6.0 L");
+    EXPECT_EQ(Sheet(6).Text(1, 0), "Wiper");
+    EXPECT_EQ(Text_Of(window, "Text2"), "Typed");
+    EXPECT_TRUE(Control<Picture_Box>(window, "Picture2").Shapes() == chart);
+}
+
+TEST_F(Drive_Report_Window_Test, Counts_Overspeed_Against_The_Cars_Own_Limit)
+{
+    Store_Day("240301", 1);
+    g_Cls_DB->CarCode = car;
+    g_Cls_Config->B_Val4 = 79;
+    const QString speeds = Minute_String({{1, "50"}, {2, "51"}, {3, "FF"}});
+    EXPECT_EQ(CAL_OVERSP_COUNT(speeds), 2);
+    Db().Execute("UPDATE S_D1 SET D_F23 = '80'");
+    EXPECT_EQ(CAL_OVERSP_COUNT(speeds), 1);
+}
+
+TEST_F(Drive_Report_Window_Test, Looks_Right)
+{
+    Sample_Fleet{.cars = 1, .days = 1}.Store();
+    Add_Repair("240301", "엔진오일", "교환", "10000");
+    Check_Looks("frmReport_DriveDay1", [this] {
+        Open_Report("240301");
+        QApplication::processEvents();
+        for (const int number : {1, 2, 4, 5, 6, 7})
+            EXPECT_FALSE(Sheet(number).horizontalScrollBar()->isVisible())
+                << "Grid " << number << " is too narrow";
+        EXPECT_LT(Sheet(7).geometry().bottom(), Control<QWidget>(*Front(), "Picture2").y());
+        for (const int number : {2, 4, 5, 6})
+            EXPECT_GE(Sheet(number).rowHeight(0), Sheet(number).fontMetrics().height()) << "Grid " << number;
+    });
+    frame.resize(1680, 960);
+    Keep_Screenshot(frame, "frmReport_DriveDay1_large");
+}
+
+} // namespace
+} // namespace tavik::reports

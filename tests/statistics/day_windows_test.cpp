@@ -1,0 +1,106 @@
+#include "statistics/frm_consume.h"
+#include "statistics/frm_daydrive.h"
+#include "statistics/frm_dayreport.h"
+#include "statistics_test.h"
+
+namespace tavik::statistics {
+namespace {
+
+using testing::IsEmpty;
+using Day_Windows = Statistics_Test;
+
+const Trip_Key first{"000001", "000009", "240320"};
+const Trip_Key second{"000002", "000008", "240320"};
+
+TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Request)
+{
+    Put_Trip(second, {{field::mark, 1}});
+    Put_Full_Trip(first);
+    Save_Row(Db(), Table::Cars, second.car, {{12, "100"}});
+    const QString links = "|분당 운행그래프|See operation graph per sec";
+    const QStringList both{"1|000001|000009|09 : 30|17 : 45|7|10|4|2|3|87.5|123.4" + links,
+                           "2|000002|000008| : | : |||||||" + links};
+
+    QWidget& window = Open<Frm_daydrive>();
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_EQ(Query(), both);
+    EXPECT_EQ(Front_Grid().Look(1, 12).back, grid_colour::base);
+    EXPECT_EQ(Front_Grid().Look(2, 12).back, Colour{0x8080FF});
+    EXPECT_EQ(Export().Rows(), (QStringList{"Daily Operation status", "", "Date|2024-03-20",
+                                            Headings().section('|', 0, 11) + "km",
+                                            "#1|000001|000009|09 : 30|17 : 45|#7|#10|#4|#2|#3|#87.5|#123.4",
+                                            "#2|000002|000008| : | : ", ""}));
+
+    Choose(window, "Combo2", Text::Average_Marks);
+    EXPECT_EQ(Listed(), both);
+    EXPECT_EQ(Query().first().left(8), "1|000002");
+    Type(window, "Combo2", "anything");
+    EXPECT_EQ(Query(), both);
+    Choose(window, "Combo3", "100");
+    EXPECT_EQ(Listed(), both);
+
+    Enter_Date(window, "TDBDate1", {2024, 3, 19});
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_THAT(Take_Messages(), IsEmpty());
+    Query();
+    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    Enter_Date(window, "TDBDate1", {2024, 3, 20});
+    EXPECT_EQ(Listed().size(), 1);
+}
+
+TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged_Trip)
+{
+    QWidget& window = Open<frm_dayreport>();
+    Query();
+    EXPECT_EQ(Take_Messages(), QStringList{"분석할 데이터가 없읍니다."});
+    Click(window, "Command5");
+    EXPECT_THAT(opened_files, IsEmpty());
+
+    Put_Text(Table::Distances, second, Minute_String({{480, "70"}, {481, "0A"}}));
+    Put_Text(Table::Distances, first,
+             Minute_String(
+                 {{60, "01"}, {480, "70"}, {481, "70"}, {482, "70"}, {499, "70"}, {500, "70"}, {501, "75"}}));
+    const QStringList periods{"000001|24-03-20   07:59|24-03-20   08:02|21.0",
+                              "|24-03-20   08:18|24-03-20   08:21|21.5"};
+    EXPECT_EQ(Query(), periods);
+    EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류  차량코드 :  000002  Date :  240320963"});
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Statistics});
+    EXPECT_EQ(Export().Rows(), (QStringList{"Daily Operation Info", "운행일|24-03-20", Headings(),
+                                            "000001|24-03-20   07:59|24-03-20   08:02|#21",
+                                            "|24-03-20   08:18|24-03-20   08:21|#21.5", ""}));
+
+    Type(window, "Text1", "");
+    EXPECT_EQ(Query(), periods);
+    EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류  차량코드 :    Date :  "});
+    Delete_Row(Db(), Table::Distances, second.Text());
+    Type(window, "Text1", "16");
+    EXPECT_EQ(Query(), QStringList{"000001|24-03-20   07:59|24-03-20   08:21|42.5"});
+}
+
+TEST_F(Day_Windows, Fuel_Use_Is_Listed_As_Far_As_It_Is_Known)
+{
+    Put_Trip(first, {{field::tenths, 15}, {field::accelerations, 2}, {field::brakes, 2}});
+    Put_Text(Table::Distances, first, "15");
+    Put_File("pack/000001/240320/240320000009.vkr",
+             QByteArray(60, 80) + QByteArray(seconds_per_day, 0) + QByteArray(1800, 20));
+    Put_Trip(second);
+    Put_File("pack/000002/240320/240320.vkr", "");
+    Put_Trip({"000003", "000007", "240320"}, {{field::tenths, 1230}});
+
+    for (Child_Window* window :
+         std::array<Child_Window*, 2>{&Window<Frm_consume>(), &Window<Frm_consume1>()}) {
+        window->Show();
+        EXPECT_EQ(Query(), (QStringList{"1|000003|000007|123|||", "2|000002|000008|0|0.00|0.000|",
+                                        "3|000001|000009|1.5|1.12|0.620|1.3"}));
+    }
+    EXPECT_EQ(Front()->objectName(), "Frm_consume1");
+    Enter_Date(*Front(), "TDBDate1", {2024, 3, 19});
+    EXPECT_EQ(Export().Rows(),
+              (QStringList{"일일소모량조회", "", "Date|2024-03-19", Headings(), "#1|000003|000007|#123",
+                           "#2|000002|000008|#0|#0|#0", "#3|000001|000009|#1.5|#1.12|#0.62|#1.3", ""}));
+    EXPECT_THAT(Query(), IsEmpty());
+    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+}
+
+} // namespace
+} // namespace tavik::statistics

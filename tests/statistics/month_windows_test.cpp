@@ -1,0 +1,181 @@
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "statistics/frm_carcondition.h"
+#include "statistics/frm_daystatus.h"
+#include "statistics/frm_overfuel.h"
+#include "statistics_test.h"
+#include "support/pdf.h"
+#include "support/screenshot.h"
+
+namespace tavik::statistics {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Month_Windows : public Statistics_Test {
+protected:
+    Month_Windows()
+    {
+        Put_Full_Trip(full);
+        Put_Text(Table::Idles, full, "010000020205010205");
+        Put_Trip({"000002", "000008", "240301"});
+        Put_Trip({"000002", "000008", "240201"});
+        Save_Row(Db(), Table::Cars, full.car, {{3, "70사1"}, {12, "100"}});
+        Save_Row(Db(), Table::Drivers, full.driver, {{2, "Kim"}});
+    }
+
+    const Trip_Key full{"000001", "000009", "240305"};
+};
+
+TEST_F(Month_Windows, Rank_The_Latest_Month_And_Export_It_Under_The_Present_Choices)
+{
+    QWidget& window = Open<frm_CarCondition>();
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_EQ(Query(), (QStringList{"1|000001|70사1|6|1|0|7|4|10|2|3|1 : 2 : 5|87.5|일일자료보기",
+                                    "2|000002||0|0|0|0|0|0|0|0||0|일일자료보기"}));
+    Choose(window, "Combo5", "Driver");
+    EXPECT_THAT(Headings().toStdString(), StartsWith("Sequence|Driver Code|운전자 성명|10Km/h이내|"));
+    Choose(window, "Combo4", "2024/02");
+    Choose(window, "Combo2", "IDLE");
+
+    const Xlsx book = Export();
+    EXPECT_EQ(book.Rows(), (QStringList{"월간운행실태(운전자)", "Year/month:|2024/02|Bad operation:|IDLE",
+                                        Headings().section('|', 0, 12),
+                                        "#1|000001|70사1|#6|#1|#0|#7|#4|#10|#2|#3|1 : 2 : 5|#87.5",
+                                        "#2|000002||#0|#0|#0|#0|#0|#0|#0|#0||#0"}));
+    EXPECT_EQ(book.Style("M5"), book.Style("M4"));
+    EXPECT_EQ(book.Selected_Cell(), "A5");
+    EXPECT_EQ(Query(), QStringList{"1|000008||0|0|0|0|0|0|0|0||0|일일자료보기"});
+}
+
+TEST_F(Month_Windows, Rank_By_What_Is_Typed)
+{
+    const std::tuple<QString, QString, int, QStringList> cases[] = {
+        {"Combo1", "1", 1, {}},
+        {"Combo1", "-3", 0, {}},
+        {"Combo1", "99999999999", 2, {}},
+        {"Combo1", "some", 2, {}},
+        {"Combo3", "100", 1, {}},
+        {"Combo4", "2023/03", 0, {}},
+        {"Combo4", "", 0, {Text::Select_Year_Month}},
+        {"Combo2", "", 0, {Text::Select_Operation_Status}},
+        {"Combo2", "idle", 0, {Text::Select_Operation_Status}}};
+    for (const auto& [box, text, rows, told] : cases) {
+        QWidget& window = Open<frm_CarCondition>();
+        Query();
+        Type(window, box, text);
+        Press(Control<QWidget>(window, box), Qt::Key_Return);
+        EXPECT_EQ(Query().size(), rows) << text;
+        EXPECT_EQ(Take_Messages(), told) << text;
+        EXPECT_EQ(Control<QComboBox>(window, "Combo1").count(), 5);
+        window.close();
+    }
+}
+
+TEST_F(Month_Windows, Tell_Of_A_Failed_Query_And_A_Missing_Template)
+{
+    QWidget& window = Open<frm_CarCondition>();
+    Query();
+    Refuse_Writes("D_H");
+    EXPECT_THAT(Query(), IsEmpty());
+    EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류"});
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Statistics});
+
+    Remove_File(Path("Excel/carcondition.xlt"));
+    Click(window, "Command5");
+    EXPECT_EQ(Take_Messages().size(), 1);
+    EXPECT_THAT(opened_files, IsEmpty());
+}
+
+TEST_F(Month_Windows, Details_List_And_Export_All_Days_Of_The_Clicked_Row_Only)
+{
+    for (int day = 31; day > 0; --day)
+        Put_Trip({full.car, "000007", Day_Text({2024, 3, day})});
+    auto& ranking = Open<frm_CarCondition>();
+    Query();
+    Click_Cell(Front_Grid(), 1, 12);
+    EXPECT_EQ(Front(), &ranking);
+    Click_Cell(Front_Grid(), 1, 13);
+    ASSERT_EQ(Front(), Find_Window<frm_daystatus>());
+    EXPECT_EQ(Listed().mid(3, 2), (QStringList{"24-03-04|000007||||||", "24-03-05|000009|7|4|10|2|3|87.5"}));
+    const Xlsx book = Export("Command1");
+    EXPECT_EQ(book.Row(2), "Car Code|000001|OperationPeriod|2024/03");
+    EXPECT_EQ(book.Row(8), "24-03-05|000009|#7|#4|#10|#2|#3|#87.5");
+    EXPECT_EQ(book.Rows(35), (QStringList{"24-03-31|000007", ""}));
+
+    ranking.Show();
+    Choose(ranking, "Combo5", "Driver");
+    Query();
+    Click_Cell(Front_Grid(), 3, 13);
+    const auto shows_the_driver = [&] {
+        EXPECT_EQ(Text_Of(*Front(), "Label1") + Text_Of(*Front(), "Text1") + Text_Of(*Front(), "Text2"),
+                  "Driver Code0000092024/03");
+        EXPECT_EQ(Front_Grid().Text(0, 1), "Car Code");
+        EXPECT_EQ(Listed(), QStringList{"24-03-05|000001|7|4|10|2|3|87.5"});
+    };
+    shows_the_driver();
+
+    ranking.Show();
+    Choose(ranking, "Combo4", "2024/02");
+    Click_Cell(Front_Grid(), 1, 13);
+    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_EQ(Front(), &ranking);
+    Open<frm_daystatus>();
+    shows_the_driver();
+}
+
+TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
+{
+    const Trip_Key fast{"000002", "000008", "240201"};
+    Put_Text(Table::Speeds, fast, "555A");
+    Put_Text(Table::Distances, fast, "1015");
+    QWidget& window = Open<frm_overfuel>();
+    EXPECT_EQ(Text_Of(window, "Combo4"), "");
+    EXPECT_EQ(Query(),
+              (QStringList{"1|000001|0|10|4|15|518.0", "2|000002|2|0|0|0|87.5", "|소 계|||||605.5"}));
+    EXPECT_EQ(Headings().section('|', 6), "초과 사용비");
+
+    for (const auto& [input, text] : {std::pair{"Text1", "85"},
+                                      {"Text2", "50"},
+                                      {"Text3", "1"},
+                                      {"Text4", "100"},
+                                      {"Text5", "2.5"},
+                                      {"Text6", "2000"}})
+        Type(window, input, text);
+    EXPECT_EQ(Query(),
+              (QStringList{"1|000001|0|10|4|15|3,058.0", "2|000002|2|0|0|0|75.0", "|소 계|||||3,133.0"}));
+    Choose(window, "Combo4", "2024/03");
+    EXPECT_EQ(Query().last(), "|소 계|||||3,058.0");
+
+    for (const QString input : {"Text1", "Text3", "Text4", "Text5", "Text6"}) {
+        Type(window, input, "");
+        EXPECT_THAT(Query(), IsEmpty());
+        EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류"}) << input;
+        Type(window, input, "1");
+    }
+    Type(window, "Combo4", "2023/01");
+    EXPECT_THAT(Query(), IsEmpty());
+}
+
+TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)
+{
+    QWidget& window = Open<frm_overfuel>();
+    Query();
+    Click(window, "Command5");
+    Keep_File(Only_Printed_Pdf().Path(), "frm_overfuel.pdf");
+    const std::string page = Only_Printed_Pdf().Text().toStdString();
+    EXPECT_THAT(page, HasSubstr("연료 과소모조회"));
+    EXPECT_THAT(page, HasSubstr("1 000001 0 10 4 15 518.0"));
+
+    Write_Ini("PRINTER", "PDF FOLDER", "TAVIK.INI/below a file");
+    Click(window, "Command5");
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Statistics});
+    Write_Ini("PRINTER", "PDF FOLDER", "");
+    Click(window, "Command5");
+    EXPECT_EQ(Take_Messages(), (QStringList{Text::Print_Error, Text::No_Printer}));
+}
+
+} // namespace
+} // namespace tavik::statistics
