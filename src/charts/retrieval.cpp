@@ -9,15 +9,20 @@
 #include "shell/report_selection.h"
 #include "store/day_files.h"
 #include "store/fleet.h"
+#include "store/rows.h"
 #include "store/trips.h"
 
 #include <algorithm>
 
 namespace tavik::charts {
+
+std::vector<Day_Period> g_Day_Periods(1);
+
 namespace {
 
 constexpr int trip_loaded = 2;
 constexpr int last_hour = 23;
+constexpr int older_speeds_field = 5;
 
 void Clear_If_Picture(Drawing_Target& target)
 {
@@ -84,6 +89,29 @@ void Load_Day(Cls_DB& db, const Trip_Key& key)
     db.Sec_RPM_Data = engine;
     if (speeds.isEmpty())
         db.LkEngin_Data = db.Under_Data = db.Speed_Dist_Data = QString();
+}
+
+QString Field_Text(const std::optional<Row>& row, int field)
+{
+    return row ? row->Field(field).Text() : QString();
+}
+
+void Take_Older_Rows(Cls_DB& db, const std::optional<Row>& summary, const std::optional<Row>& speeds)
+{
+    db.CarCode = Field_Text(summary, 2);
+    db.DriveCode = Field_Text(summary, 3);
+    db.StartDay = Field_Text(summary, 4);
+    db.StartTime = Field_Text(summary, 5);
+    db.EndDay = Field_Text(summary, 6);
+    db.EndTime = Field_Text(summary, 7);
+    db.Distance = Field_Text(summary, 8);
+    db.Engin = Field_Text(summary, 9);
+    db.StartSec = Field_Text(summary, 26);
+    db.EndSec = Field_Text(summary, 27);
+    db.LkEngin_Data = Field_Text(speeds, 2);
+    db.Under_Data = Field_Text(speeds, 3);
+    db.Speed_Dist_Data = Field_Text(speeds, 4);
+    db.Sec_Data = Field_Text(speeds, older_speeds_field);
 }
 
 std::optional<Trip_Key> Nearest_Day(Database& db, const Trip_Key& from, Step step)
@@ -193,6 +221,39 @@ void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Dr
 {
     Start_Hour = hour;
     DB_Search_SecData(db, key, target, draw_switch);
+}
+
+void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
+{
+    Guard(Site::DB_Search_Data, [&] {
+        if (draw_switch == 0)
+            Clear_If_Picture(target);
+        Take_Older_Rows(db, {}, {});
+        db.Sec_Distance_Data = db.Sec_RPM_Data = QString();
+
+        Database& connection = db.Connection();
+        const QString distances = Load_Trip_Text(connection, Table::Distances, key);
+        const QString engine = Load_Trip_Text(connection, Table::Engine, key);
+        Take_Older_Rows(db, Find_Row(connection, Table::Trips, key.Text()),
+                        Find_Row(connection, Table::Speeds, key.Text()));
+        db.Sec_Distance_Data = distances;
+        db.Sec_RPM_Data = engine;
+        DB_1440_DB(db, db.Sec_Data, target, draw_switch);
+        db.DB_State = trip_loaded;
+    });
+}
+
+void DB_Search_Data2(Cls_DB& db, const Trip_Key& key)
+{
+    Guard(Site::DB_Search_Data, [&] {
+        g_Day_Periods.assign(1, {});
+        Set_Cell_Speeds({});
+        db.Sec_Data = Field_Text(Find_Row(db.Connection(), Table::Speeds, key.Text()), older_speeds_field);
+        db.Sec_Distance_Data = Load_Trip_Text(db.Connection(), Table::Distances, key);
+        const Minute_Values speeds = Read_Hex_Series(db.Sec_Data);
+        Set_Cell_Speeds(speeds);
+        g_Day_Periods = Day_Periods(speeds, Read_Distance_Series(db.Sec_Distance_Data).tenths);
+    });
 }
 
 } // namespace tavik::charts

@@ -2,6 +2,7 @@
 
 #include "platform/drawing_target.h"
 #include "store/cls_db.h"
+#include "trip/segments.h"
 
 // Loading a stored day or hour into the trip state, and drawing it. The caller sets `Out_Direction`, the
 // zoom and the selection's speed limit first. A picture box is cleared before it is drawn on. A load that
@@ -24,5 +25,16 @@ void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, 
 /// The same, with `hour` as `Start_Hour`.
 void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
                         int draw_switch = 0);
+
+// For days in the older layout, which has the speeds in `D_D3.D_F5`.
+
+/// Like `DB_Search_Data`, with the start and end seconds and the three older blocks. `Distance` stays in
+/// tenths of a kilometre; the counts, the score and the RPM coefficient are not loaded.
+void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch = 0);
+
+/// Of the day that `DB_Search_Data2` read last; never empty.
+extern std::vector<Day_Period> g_Day_Periods;
+/// Loads the speeds and the distances, and splits the day into `g_Day_Periods`. Draws nothing.
+void DB_Search_Data2(Cls_DB& db, const Trip_Key& key);
 
 } // namespace tavik::charts

@@ -66,6 +66,12 @@ Minute_Range Decode_Day(Cls_DB& db, const QString& speeds)
     return range;
 }
 
+void Set_Cell_Speeds(const Minute_Values& speeds)
+{
+    Minute_Speed[0] = 0;
+    std::copy(speeds.begin(), speeds.end() - 1, Minute_Speed.begin() + 1);
+}
+
 void Decode_Hour(const QString& speeds)
 {
     const QStringView engine = speeds.isEmpty() ? QStringView() : Sec_Sec_RPM_Data;

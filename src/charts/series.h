@@ -16,6 +16,8 @@ extern std::vector<std::array<int, 8>> g_Sec_Io_State;
 /// Decodes the speeds and the trip's other per-minute strings for the look-ups, and sets the day's
 /// segments and their totals. Returns the working range. Without speeds, everything is left empty.
 Minute_Range Decode_Day(Cls_DB& db, const QString& speeds);
+/// Puts the speeds alone in place of the day's, each at the number of its cell, from 1.
+void Set_Cell_Speeds(const Minute_Values& speeds);
 /// Decodes the speeds and `Sec_Sec_RPM_Data` for the look-ups.
 void Decode_Hour(const QString& speeds);
 

@@ -10,6 +10,8 @@ namespace tavik {
 namespace {
 
 constexpr int minutes_after_restart = 4;
+constexpr int earliest_start_cell = 240;
+constexpr int standstill_cells = 6;
 
 QString Clock_Text(int minutes)
 {
@@ -27,6 +29,18 @@ Drive_Day_Trip Segment(int first, int last, bool is_operation, const Minute_Valu
             .End_Min = last,
             .Total_Km = Format_Fixed(distance / 10.0, 1),
             .Extra_Text = is_operation ? operation_segment : non_operation_segment};
+}
+
+Day_Period Period_Of(int first, int last, bool is_driving, const Minute_Values& tenths)
+{
+    const int distance = std::accumulate(tenths.begin() + std::max(first - 1, 0), tenths.begin() + last, 0);
+    return {.start_time = Clock_Text(first),
+            .end_time = Clock_Text(last),
+            .first_cell = first,
+            .last_cell = last,
+            .duration = Clock_Text(last - first + 1),
+            .kilometres = is_driving ? Format_Fixed(distance / 10.0, 1) : QString(),
+            .kind = is_driving ? driving_period : non_driving_period};
 }
 
 } // namespace
@@ -78,6 +92,36 @@ int Segment_Minutes(const std::vector<Drive_Day_Trip>& segments, const QString& 
         if (segment.Extra_Text == kind)
             minutes += segment.End_Min - segment.Start_Min + 1;
     return minutes;
+}
+
+std::vector<Day_Period> Day_Periods(const Minute_Values& speeds, const Minute_Values& tenths)
+{
+    const auto next_movement = [&](int cell) {
+        while (cell <= minutes_per_day && (cell == 0 || speeds[cell - 1] == 0))
+            ++cell;
+        return cell;
+    };
+    int start = next_movement(earliest_start_cell);
+    if (start > minutes_per_day)
+        start = 0;
+
+    std::vector<Day_Period> periods;
+    int cell = start;
+    for (; cell < minutes_per_day; ++cell) {
+        const int restart = next_movement(cell);
+        if (restart > cell && cell + standstill_cells > minutes_per_day)
+            break; // too near the end to tell whether the standstill lasts
+        if (restart - cell < standstill_cells)
+            continue;
+        const bool ends_day = restart >= minutes_per_day;
+        periods.push_back(Period_Of(start, cell, true, tenths));
+        periods.push_back(Period_Of(cell + 1, ends_day ? minutes_per_day : restart - 1, false, tenths));
+        if (ends_day)
+            return periods;
+        start = cell = restart;
+    }
+    periods.push_back(Period_Of(start, cell, true, tenths));
+    return periods;
 }
 
 } // namespace tavik

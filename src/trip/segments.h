@@ -23,4 +23,22 @@ std::vector<Drive_Day_Trip> Day_Segments(const Minute_Values& speeds, const Minu
 /// The minutes of all segments of that kind.
 int Segment_Minutes(const std::vector<Drive_Day_Trip>& segments, const QString& kind);
 
+inline const QString driving_period = "운행";
+inline const QString non_driving_period = "비운행";
+
+/// A segment as the older layout has it. Cells count from 1, and cell n stands for n minutes past midnight.
+struct Day_Period {
+    QString start_time; ///< HH:MM
+    QString end_time;
+    int first_cell = 0;
+    int last_cell = 0;
+    QString duration;
+    QString kilometres; ///< one decimal; empty when not driving
+    QString kind;
+};
+
+/// Driving and non-driving in turn, from the first movement at or after 04:00; without one, from cell 0.
+/// Driving ends with a standstill of six cells, non-driving with any movement.
+std::vector<Day_Period> Day_Periods(const Minute_Values& speeds, const Minute_Values& tenths);
+
 } // namespace tavik

@@ -1,0 +1,81 @@
+#include "analysis/frmpack_print.h"
+
+#include "analysis/frmreport_operation.h"
+#include "analysis/selection.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "reports/chart_pages.h"
+#include "shell/controls.h"
+#include "shell/progress.h"
+#include "shell/report_selection.h"
+#include "shell/text_helpers.h"
+#include "shell/window_registry.h"
+#include "store/trips.h"
+#include "strings/common.h"
+
+namespace tavik::analysis {
+namespace {
+
+constexpr auto title = "운행그래프 출력";
+constexpr int form_width = 440;
+
+/// False when the page has failed, which tells the user itself.
+bool Print_Day_Graph(const Trip_Key& key)
+{
+    g_Cls_Report->Car_Code = key.car;
+    g_Cls_Report->Driver_Code = key.driver;
+    g_Cls_Report->Start_Date = To_Yyyymmdd(key.day);
+    Look_Up_Selection();
+
+    auto& chart = Window<frmReport_Operation>();
+    chart.Load_Selection(); // a trip without minutes gets its page too
+    if (g_Cls_DB->StartDay.isEmpty())
+        throw Error(QString("The trip %1 could not be loaded").arg(key.Text()));
+    return reports::Report_Operation(*chart.Picture2, chart.Read_Outs());
+}
+
+} // namespace
+
+frmPack_print::frmPack_print()
+    : Child_Window("frmPack_print", title, "print"), TDBText1(Named<QLineEdit>("TDBText1"))
+{
+    QPushButton* print = Make_Main_Button("Cmd_delete", Text::Print, "print");
+    On_Click(print, Site::Analysis, [this] { Cmd_delete_Click(); });
+    QGroupBox* form = Panel(title, Form_Of({{Text::Operation_Beginning_Date, m_period.first},
+                                            {Text::Operation_Ending_Date, m_period.last},
+                                            {Text::Car_Code, TDBText1}}));
+    form->setMinimumWidth(form_width);
+    QBoxLayout* card = Column_Of({form, Row_Of({Stretch{}, print, Make_Exit_Button("Command1", this)})});
+    setLayout(Column_Of({Stretch{}, Row_Of({Stretch{}, card, Stretch{}}), Grows(Stretch{}, 2)}));
+}
+
+void frmPack_print::Cmd_delete_Click() const
+{
+    if (!m_period.Checked())
+        return;
+    if (!Has_Printer())
+        return Inform(Text::No_Printer, Text::Print_Error);
+    bool is_complete = false;
+    if (!Guard(Site::Analysis, [&] { is_complete = Print_Day_Graphs(); }))
+        Complain(Text::Print_Error);
+    else if (is_complete)
+        Inform("출력완료");
+}
+
+bool frmPack_print::Print_Day_Graphs() const
+{
+    const Busy_Pointer busy;
+    const auto car = TDBText1->text().isEmpty() ? std::nullopt : std::optional(TDBText1->text());
+    for (QDate date = m_period.first->date(); date <= m_period.last->date(); date = date.addDays(1)) {
+        const QString day = Day_Text(date);
+        for (const Trip_Summary& trip :
+             Load_Trip_Summaries(g_Cls_DB->Connection(), {Period{day, day}, car})) {
+            if (!Print_Day_Graph(trip.key))
+                return false;
+            Keep_Painting();
+        }
+    }
+    return true;
+}
+
+} // namespace tavik::analysis
