@@ -21,6 +21,7 @@ namespace tavik {
 namespace {
 
 constexpr QSize first_size(1280, 760);
+constexpr int tool_width = 92;
 
 } // namespace
 
@@ -39,6 +40,8 @@ MDIForm_Main::MDIForm_Main()
     centralWidget()->setLayout(body);
 
     Make_Status_Bar();
+    connect(g_Windows, &QWidget::windowTitleChanged, this,
+            [this](const QString& front) { setWindowTitle(front.isEmpty() ? "Tavik" : "Tavik - " + front); });
     resize(first_size);
 }
 
@@ -59,14 +62,13 @@ QToolBar* MDIForm_Main::Make_Toolbar()
     int number = 0;
     for (const Navigation_Entry& entry : Toolbar_Entries()) {
         QAction* action = toolbar->addAction(Load_Icon(entry.icon), entry.caption);
-        action->setEnabled(entry.open != nullptr);
         On(action, &QAction::triggered, Site::Navigation, [open = entry.open] {
             const Busy_Pointer busy;
             open();
         });
         QWidget* button = toolbar->widgetForAction(action);
         button->setObjectName("SSCommand" + QString::number(++number));
-        button->setMinimumWidth(80);
+        button->setMinimumWidth(tool_width);
     }
     return toolbar;
 }

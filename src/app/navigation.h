@@ -10,7 +10,6 @@ namespace tavik {
 struct Navigation_Entry {
     Text_Id caption;
     const char* icon;
-    /// An entry without one is disabled.
     std::function<void()> open;
 };
 

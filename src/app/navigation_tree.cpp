@@ -47,7 +47,6 @@ Navigation_Tree::Navigation_Tree(const std::vector<Navigation_Group>& groups, st
 void Navigation_Tree::Add_Entry(QTreeWidgetItem* parent, const Navigation_Entry& entry)
 {
     QTreeWidgetItem* item = Make_Item(parent, entry.caption, entry.icon);
-    item->setDisabled(entry.open == nullptr);
     m_actions.insert(item, entry.open);
 }
 

@@ -42,8 +42,10 @@ void Window_Registry::Adopt(Child_Window* window)
     m_windows[typeid(*window)] = window;
     window->setParent(this);
     window->hide();
-    connect(window, &QWidget::windowTitleChanged, this,
-            [this, window](const QString& title) { setTabText(indexOf(window), title.trimmed()); });
+    connect(window, &QWidget::windowTitleChanged, this, [this, window](const QString& title) {
+        setTabText(indexOf(window), title.trimmed());
+        setWindowTitle(tabText(currentIndex()));
+    });
     connect(window, &QWidget::windowIconChanged, this,
             [this, window](const QIcon& icon) { setTabIcon(indexOf(window), icon); });
 }
@@ -70,6 +72,7 @@ void Window_Registry::Release(Child_Window& window)
 
 void Window_Registry::Activate_Front()
 {
+    setWindowTitle(tabText(currentIndex())); // the main frame shows it
     auto* window = static_cast<Child_Window*>(currentWidget());
     if (!window)
         return;
