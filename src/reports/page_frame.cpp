@@ -35,12 +35,12 @@ void Print_Value(Printer& printer, double x, double y, double width, const QStri
     printer.Print_At(x, middle, value, Qt::AlignVCenter);
 }
 
+} // namespace
+
 QString Labelled(const QString& label, const QString& value)
 {
     return label + " : " + value;
 }
-
-} // namespace
 
 bool Print_Document(const Page_Frame& frame, const Drawing_Target& picture,
                     const std::function<void(Printer&)>& body)

@@ -33,6 +33,8 @@ bool Print_Document(const Page_Frame& frame, const Drawing_Target& picture,
 /// Black body text, thin solid lines and no fill: call it after a chart, which leaves its own.
 void Reset_Drawing_Style(Printer& printer);
 
+/// "label : value", as every header names what it shows.
+QString Labelled(const QString& label, const QString& value);
 /// "Date of print : " and today, which ends every header line.
 QString Print_Date_Text();
 /// The header line that names the selected car and driver.

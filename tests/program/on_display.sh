@@ -30,7 +30,15 @@ click_tool() { click $((92 * $1 - 42)) 30; }
 focus_tree() { click 120 85 3; } # the right button opens nothing
 shot() { [ -z "${TAVIK_SHOTS:-}" ] || { sleep 1; import -window root "$TAVIK_SHOTS/$1.png"; }; }
 
-dismiss_message() { eventually is_message; xdotool key Return; }
+dismiss_message() {
+    eventually is_message
+    local message
+    message=$(xdotool getactivewindow)
+    xdotool key Return
+    eventually is_gone "$message"
+}
+# The window manager may still name a closed window as the active one.
+is_gone() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ] || ! xwininfo -id "$1" >/dev/null 2>&1; }
 start() { "$program" & pid=$!; }
 ends_with() {
     local status=0
@@ -71,7 +79,9 @@ eventually is_frame
 row=0
 while IFS= read -r title; do
     focus_tree
-    xdotool key --delay 2 Home $(yes Down | head -n $((row++)) || true)
+    downs=$(yes Down | head -n "$row" || true)
+    row=$((row + 1))
+    xdotool key --delay 2 Home $downs
     if [ -z "$title" ]; then
         xdotool key plus # a group
     else
@@ -125,7 +135,8 @@ for title in Settings "운전원 등록" 이전DB가져오기 "Operation Analysi
     운전일보 "Monthly Operation status" "데이터 수신" "" 국가표준배열출력 "운전원 코드 변경" "연료 과소모 조회"; do
     click_tool $((++tool))
     if [ -z "$title" ]; then
-        dismiss_message # remote reception: no company code is set
+        dismiss_message # remote reception: no company code is set, so no connection
+        dismiss_message # and nothing waits in the local folder
         title="데이터 수신"
     fi
     eventually is_frame "$title"
