@@ -258,6 +258,13 @@ TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
     EXPECT_THAT(run(fleet.first_day, fleet.first_day, "nobody"), IsEmpty());
     EXPECT_THAT(Take_Messages(), ElementsAre("출력완료"));
 
+    {
+        const Full_Disk full(100);
+        EXPECT_THAT(run(fleet.first_day, fleet.first_day.addDays(1), ""), IsEmpty());
+    }
+    EXPECT_THAT(Take_Errors(), ElementsAre(Site::Report_Operation));
+    EXPECT_THAT(Take_Messages(), ElementsAre("Print Error")) << "the run stops at the first page that fails";
+
     EXPECT_THAT(run(fleet.first_day.addDays(1), fleet.first_day, ""), IsEmpty());
     EXPECT_THAT(Take_Messages(), ElementsAre(QString(Text::Period_Reversed)));
     Write_Ini("PRINTER", "PDF FOLDER", "");

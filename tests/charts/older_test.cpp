@@ -53,6 +53,11 @@ TEST_F(Older, Month_Sums_Take_A_Month_Without_Marks_And_Do_Not_Double)
         EXPECT_THAT(Texts("SELECT D_F1, D_F2, D_F3, D_F9, D_F11 FROM D_Y1"),
                     ElementsAre("2403", "170", "8", "240", "2.5"));
     }
+    Delete_Row(Db(), Table::Trips, "001001000102240302");
+    ASSERT_TRUE(DB_Month_Sum(db, "2403"));
+    EXPECT_THAT(Texts("SELECT D_F5 FROM D_M1 ORDER BY D_F1"), ElementsAre("150", "20"));
+    EXPECT_THAT(Texts("SELECT D_F2 FROM D_Y1"), ElementsAre("170"));
+
     const auto stored = All_Rows();
     EXPECT_TRUE(DB_Month_Sum(db, "2402"));
     EXPECT_TRUE(DB_Month_Sum(db, "240"));
@@ -85,6 +90,22 @@ TEST_F(Older, The_Older_Day_Splits_Into_Periods_With_Decimal_Distances)
     EXPECT_THAT(periods(), ElementsAre("06:01 07:01 01:01 90.0 운행", "07:02 00:00 16:59  비운행"));
     Delete_Row(Db(), Table::Distances, trip.Text());
     EXPECT_THAT(periods(), ElementsAre("06:01 07:01 01:01 0.0 운행", "07:02 00:00 16:59  비운행"));
+}
+
+TEST_F(Older, The_Older_Load_Keeps_The_Distance_In_Tenths_And_Takes_The_Seconds)
+{
+    const Trip_Key trip{"001001", "000101", "240301"};
+    Store_Summary(trip, 1234, 90, 3, 1);
+    Save_Row(Db(), Table::Trips, trip.Text(), {{26, "21600"}, {27, "61200"}});
+    Save_Row(Db(), Table::Speeds, trip.Text(),
+             {{2, "LK"}, {3, "UN"}, {4, "SD"}, {5, Minute_String({{400, "3C"}})}});
+
+    DB_Search_Data_Print(db, trip, day);
+
+    EXPECT_EQ(db.Distance, "1234");
+    EXPECT_EQ(db.StartSec + '|' + db.EndSec, "21600|61200");
+    EXPECT_EQ(db.LkEngin_Data + db.Under_Data + db.Speed_Dist_Data, "LKUNSD");
+    EXPECT_EQ(db.Sec_Data, Minute_String({{400, "3C"}}));
 }
 
 TEST_F(Older, Marks_Charts_Read_The_Stored_Scores_And_Write_Nothing)
