@@ -103,6 +103,18 @@ TEST_F(Graphs, Quick_Brake_Shows_Each_Brake_Steps_Its_Cursor_And_Prints_It)
     Key(Qt::Key_Right);
     EXPECT_EQ(Cells({1, 2}), "10:29:21|32") << "wraps to the first sample, not to the axis";
 
+    auto& picture = Control<Picture_Box>(*Front(), "Picture2");
+    const auto click = [&](double samples, Qt::MouseButton button) {
+        const QPoint at = picture.To_Pixel(charts::BX2 + samples * charts::BX_Gap, charts::BY1);
+        QTest::mouseClick(&picture, button, {}, at);
+    };
+    click(10.6, Qt::LeftButton);
+    EXPECT_EQ(Cells({1, 2}), "10:29:30|41") << "on the sample at or left of the click";
+    click(30.6, Qt::RightButton);
+    click(80, Qt::LeftButton);
+    EXPECT_EQ(Cells({1, 2}), "10:29:30|41");
+    click(1, Qt::LeftButton);
+
     Key(Qt::Key_PageUp);
     EXPECT_EQ(Cells({4, 5, 6, 1, 2}), "03-01 14:30:05|122|123|14:29:06|64");
     Key(Qt::Key_PageDown);
