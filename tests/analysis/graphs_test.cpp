@@ -253,7 +253,7 @@ TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
     const QString name = Db().First("SELECT D_F2 FROM S_D2 WHERE D_F1 = ?", {key.driver})->At(0).Text();
     for (const QString& path : over_new_year) {
         const QString text = Pdf(path).Text();
-        EXPECT_THAT(text, Has("Vehicle number : " + key.car));
+        EXPECT_THAT(text, Has("Vehicle number : " + key.car + " Mgt No. : M-001"));
         EXPECT_THAT(text, Has("Driver name :" + name));
         EXPECT_THAT(text, Has("Car Code " + key.car + " Driver Code " + key.driver));
     }
