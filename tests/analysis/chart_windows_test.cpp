@@ -191,6 +191,9 @@ TEST_F(Chart_Windows, Hour_Flags_Events_By_The_Cars_Own_Limit)
     EXPECT_EQ(g_Cls_Config->B_Val3, base_speed);
 
     // Neither end of the hour has a second before and after it to compare.
+    Go_To(0, "10 : 00 : 00");
+    EXPECT_EQ(Cells({4, 13}), "|");
+    Go_To(1820 / 3600.0, "10 : 30 : 20");
     Go_To(0.999, "11 : 00 : 00");
     EXPECT_EQ(Cells({3, 4, 13, 14}), "0|||0");
     Click(*Front(), "Option1_0");
