@@ -57,6 +57,18 @@ QString Shortest(const QString& number)
     return Number_Text(Leading_Number(number));
 }
 
+/// The trip and what the registers say of it; the reports' lists stay as their windows left them.
+void Put_Back_Trip(const Cls_Report& shown)
+{
+    Cls_Report& selection = *g_Cls_Report;
+    selection.Car_Code = shown.Car_Code;
+    selection.Driver_Code = shown.Driver_Code;
+    selection.Driver_Name = shown.Driver_Name;
+    selection.Car_Government = shown.Car_Government;
+    selection.Start_Date = shown.Start_Date;
+    selection.Speed_Limit = shown.Speed_Limit;
+}
+
 } // namespace
 
 frmReport_Operation::frmReport_Operation()
@@ -96,6 +108,7 @@ frmReport_Operation::frmReport_Operation()
 
 bool frmReport_Operation::Load_Selection()
 {
+    m_shown = *g_Cls_Report;
     Reset_Zoom();
     DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
     Place_Cursor(g_Cls_DB->Current_Point);
@@ -187,6 +200,13 @@ bool frmReport_Operation::Form_KeyDown(int key)
     return true;
 }
 
+void frmReport_Operation::Form_Activate()
+{
+    if (m_shown)
+        Put_Back_Trip(*m_shown);
+    Chart_Window::Form_Activate();
+}
+
 void frmReport_Operation::Step_Day(Step step)
 {
     Cls_Report& selection = *g_Cls_Report;
@@ -200,6 +220,7 @@ void frmReport_Operation::Step_Day(Step step)
     const bool is_found = !g_Cls_DB->StartDay.isEmpty();
     if (is_found)
         selection.Start_Date = To_Yyyymmdd(g_Cls_DB->StartDay);
+    m_shown = selection;
     Set_Cell(time_cell, To_Dashed_Date(selection.Start_Date));
     if (is_found)
         return DB_View();

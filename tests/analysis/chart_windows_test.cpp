@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/picture_box.h"
 #include "store/day_files.h"
+#include "support/pdf.h"
 #include "support/screenshot.h"
 
 namespace tavik::analysis {
@@ -175,6 +176,40 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     Click(hour, "Command1_4");
     EXPECT_EQ(Front(), &day);
     EXPECT_EQ(Shown(), std::pair(8, 14));
+}
+
+TEST_F(Chart_Windows, Day_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analysed)
+{
+    const Sample_Fleet other{.cars = 2, .days = 1, .first_day = {2024, 2, 27}};
+    other.Store();
+    Save_Row(Db(), Table::Quick_Brakes, key.Text(), {{2, "1030205A28"}});
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    const auto heading = [&day] {
+        const qsizetype earlier = Printed_Pdfs().size();
+        Click(day, "Command1_3");
+        return Pdf(Printed_Pdfs().value(earlier)).Text().section('\n', 1, 1);
+    };
+    const QString printed = heading();
+    ASSERT_THAT(printed.toStdString(), testing::HasSubstr("001001"));
+    Open_Analysis(Analysis::Quick_Brakes);
+    Enter_Date(*Front(), "TDBDate1_0", other.first_day);
+    Enter_Date(*Front(), "TDBDate1_1", other.first_day);
+    Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 2, 0);
+    Click(*Front(), "Command1_0");
+    ASSERT_EQ(g_Cls_Report->Key(), other.Key(1, 0));
+
+    const auto trip = [this] { return Cells({0, 1, 6}); };
+    frame.setCurrentWidget(&day);
+    const QString shown = trip();
+    EXPECT_EQ(heading(), printed);
+    Click_Plot(0.6, Qt::RightButton);
+    EXPECT_EQ(trip(), shown);
+    Click(day, "Command1_1");
+    EXPECT_EQ(Row_Texts(Control<Grid>(*Front(), "VSFlexGrid1"), 4).value(1), "10:30:20");
+    frame.setCurrentWidget(&day);
+    Click(day, "Command2");
+    EXPECT_EQ(Cells({0, 1, 3}), "001001|000101|40");
 }
 
 TEST_F(Chart_Windows, Hour_Flags_Events_By_The_Cars_Own_Limit)
