@@ -2,6 +2,7 @@
 
 #include "analysis/frm_oversp.h"
 #include "analysis/open_charts.h"
+#include "analysis/selection.h"
 #include "charts/day_chart.h"
 #include "charts/geometry.h"
 #include "charts/series.h"
@@ -55,18 +56,6 @@ QString Clock_Text(const QString& hhmm)
 QString Shortest(const QString& number)
 {
     return Number_Text(Leading_Number(number));
-}
-
-/// The trip and what the registers say of it; the reports' lists stay as their windows left them.
-void Put_Back_Trip(const Cls_Report& shown)
-{
-    Cls_Report& selection = *g_Cls_Report;
-    selection.Car_Code = shown.Car_Code;
-    selection.Driver_Code = shown.Driver_Code;
-    selection.Driver_Name = shown.Driver_Name;
-    selection.Car_Government = shown.Car_Government;
-    selection.Start_Date = shown.Start_Date;
-    selection.Speed_Limit = shown.Speed_Limit;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "analysis/frmreport_secoperation.h"
 
+#include "analysis/selection.h"
 #include "charts/geometry.h"
 #include "charts/retrieval.h"
 #include "charts/series.h"
@@ -11,6 +12,8 @@
 #include "shell/report_selection.h"
 #include "strings/analysis.h"
 #include "strings/common.h"
+
+#include <QScopeGuard>
 
 namespace tavik::analysis {
 
@@ -92,9 +95,9 @@ bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)
 
 bool frmReport_SecOperation::Load_Hour(const QString& hour)
 {
-    m_key = g_Cls_Report->Key();
+    m_shown = *g_Cls_Report;
     Picture2->Cls();
-    DB_Search_SecData2(*g_Cls_DB, m_key, hour, *Picture2);
+    DB_Search_SecData2(*g_Cls_DB, m_shown.Key(), hour, *Picture2);
     Show_Trip();
     if (g_Cls_DB->Sec_Sec_Data.isEmpty())
         Clear_View();
@@ -103,17 +106,17 @@ bool frmReport_SecOperation::Load_Hour(const QString& hour)
 
 void frmReport_SecOperation::Redraw()
 {
-    const Trip_Key shown = m_key;
+    const Trip_Key shown = m_shown.Key();
     if (!Load_Hour(Zero_Filled(Loaded_Hour(), 2)))
         Inform(Text::No_Data);
-    else if (m_key != shown)
+    else if (m_shown.Key() != shown)
         Cal_Speed(); // another window has selected another trip
 }
 
 void frmReport_SecOperation::Show_Trip()
 {
-    Set_Cell(car_cell, m_key.car);
-    Set_Cell(driver_cell, m_key.driver);
+    Set_Cell(car_cell, m_shown.Car_Code);
+    Set_Cell(driver_cell, m_shown.Driver_Code);
     for (size_t input = 0; input < g_Io_Name.size(); ++input)
         Cell_Caption(input_cells[input]).setText(g_Io_Name[input]);
 }
@@ -128,13 +131,17 @@ void frmReport_SecOperation::Show_Position(int second)
     Set_Cell(time_cell, QTime(Loaded_Hour(), 0).addSecs(second).toString("HH : mm : ss"));
     Set_Cell(speed_cell, QString::number(speed));
     Set_Cell(rpm_cell, QString::number(RPM_Search360(second) * rpm_unit));
-    Set_Flag(overspeed_cell, speed >= g_Cls_Report->Speed_Limit);
+    Set_Flag(overspeed_cell, speed >= m_shown.Speed_Limit);
     Set_Flag(acceleration_cell, has_change && change >= g_Cls_Config->B_Val10);
     Set_Flag(brake_cell, change < 0 && -change >= g_Cls_Config->B_Val9);
 }
 
+/// The page heads with the trip on show; hour steps still go on from the selection as it was.
 void frmReport_SecOperation::Print_Page()
 {
+    const Cls_Report selection = *g_Cls_Report;
+    const auto restore = qScopeGuard([&] { *g_Cls_Report = selection; });
+    Put_Back_Trip(m_shown);
     reports::Report_Operation_360(*Picture2, Read_Outs());
 }
 

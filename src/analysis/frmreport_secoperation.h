@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/chart_window.h"
+#include "shell/report_selection.h"
 
 namespace tavik::analysis {
 
@@ -24,8 +25,9 @@ private:
     void Clear_View();
     void Step_Hour(int step);
 
-    /// The trip on show. The trip state may hold another by now, loaded by a day chart.
-    Trip_Key m_key;
+    /// The selection of the trip on show. The trip state may hold another by now, loaded by a day chart,
+    /// and other windows' analyses change the shared selection.
+    Cls_Report m_shown;
 };
 
 } // namespace tavik::analysis

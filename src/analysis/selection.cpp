@@ -59,4 +59,15 @@ void Look_Up_Selection()
     Car_Fuel_Rate = car.fuel_efficiency > 0 ? (*row)["D_F7"].Text() : usual_fuel_rate;
 }
 
+void Put_Back_Trip(const Cls_Report& shown)
+{
+    Cls_Report& selection = *g_Cls_Report;
+    selection.Car_Code = shown.Car_Code;
+    selection.Driver_Code = shown.Driver_Code;
+    selection.Driver_Name = shown.Driver_Name;
+    selection.Car_Government = shown.Car_Government;
+    selection.Start_Date = shown.Start_Date;
+    selection.Speed_Limit = shown.Speed_Limit;
+}
+
 } // namespace tavik::analysis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "shell/report_selection.h"
 #include "trip/trip_key.h"
 
 // What the selector windows offer, and what follows from the user's choice.
@@ -19,5 +20,9 @@ std::vector<QStringList> Pairs_Of_Period(Database& db, const Period& period,
 /// Completes the report selection from the registers: the driver's name, and the car's management
 /// number, speed limit and fuel rate.
 void Look_Up_Selection();
+
+/// Gives the report selection the trip of `shown` and what the registers said of it. The reports'
+/// lists stay as their windows left them.
+void Put_Back_Trip(const Cls_Report& shown);
 
 } // namespace tavik::analysis

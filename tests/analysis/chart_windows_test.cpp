@@ -178,38 +178,52 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     EXPECT_EQ(Shown(), std::pair(8, 14));
 }
 
-TEST_F(Chart_Windows, Day_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analysed)
+TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analysed)
 {
     const Sample_Fleet other{.cars = 2, .days = 1, .first_day = {2024, 2, 27}};
     other.Store();
+    Save_Row(Db(), Table::Cars, "001002", {{10, "30"}});
     Save_Row(Db(), Table::Quick_Brakes, key.Text(), {{2, "1030205A28"}});
-    QWidget& day = Preview(Analysis::Day_Chart);
-    Go_To(630 / 1440.0, "10 : 30");
-    const auto heading = [&day] {
+    const auto analyse_other_car = [&] {
+        Open_Analysis(Analysis::Quick_Brakes);
+        Enter_Date(*Front(), "TDBDate1_0", other.first_day);
+        Enter_Date(*Front(), "TDBDate1_1", other.first_day);
+        Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 2, 0);
+        Click(*Front(), "Command1_0");
+        ASSERT_EQ(g_Cls_Report->Key(), other.Key(1, 0));
+    };
+    const auto heading = [](QWidget& window) {
         const qsizetype earlier = Printed_Pdfs().size();
-        Click(day, "Command1_3");
+        Click(window, "Command1_3");
         return Pdf(Printed_Pdfs().value(earlier)).Text().section('\n', 1, 1);
     };
-    const QString printed = heading();
-    ASSERT_THAT(printed.toStdString(), testing::HasSubstr("001001"));
-    Open_Analysis(Analysis::Quick_Brakes);
-    Enter_Date(*Front(), "TDBDate1_0", other.first_day);
-    Enter_Date(*Front(), "TDBDate1_1", other.first_day);
-    Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 2, 0);
-    Click(*Front(), "Command1_0");
-    ASSERT_EQ(g_Cls_Report->Key(), other.Key(1, 0));
 
-    const auto trip = [this] { return Cells({0, 1, 6}); };
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    const QString printed = heading(day);
+    ASSERT_THAT(printed.toStdString(), testing::HasSubstr("001001"));
+    analyse_other_car();
     frame.setCurrentWidget(&day);
-    const QString shown = trip();
-    EXPECT_EQ(heading(), printed);
+    const QString shown = Cells({0, 1, 6});
+    EXPECT_EQ(heading(day), printed);
     Click_Plot(0.6, Qt::RightButton);
-    EXPECT_EQ(trip(), shown);
+    EXPECT_EQ(Cells({0, 1, 6}), shown);
     Click(day, "Command1_1");
     EXPECT_EQ(Row_Texts(Control<Grid>(*Front(), "VSFlexGrid1"), 4).value(1), "10:30:20");
     frame.setCurrentWidget(&day);
     Click(day, "Command2");
-    EXPECT_EQ(Cells({0, 1, 3}), "001001|000101|40");
+    QWidget& hour = *Front();
+    EXPECT_EQ(Cells({0, 1, 3, 5}), "001001|000101|40|");
+
+    const QString hour_printed = heading(hour);
+    EXPECT_THAT(hour_printed.toStdString(), testing::HasSubstr("001001"));
+    analyse_other_car();
+    frame.setCurrentWidget(&hour);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cells({0, 3, 5}), "001001|40|");
+    EXPECT_EQ(heading(hour), hour_printed);
+    Click(hour, "SSCommand1"); // an hour step takes the trip from the selection
+    EXPECT_EQ(Cells({0}), "001002");
 }
 
 TEST_F(Chart_Windows, Hour_Flags_Events_By_The_Cars_Own_Limit)
