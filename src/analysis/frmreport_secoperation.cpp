@@ -13,8 +13,6 @@
 #include "strings/analysis.h"
 #include "strings/common.h"
 
-#include <QScopeGuard>
-
 namespace tavik::analysis {
 
 using namespace charts;
@@ -90,12 +88,12 @@ bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)
 {
     Reset_Zoom();
     Place_Cursor(Make_X360(*g_Cls_DB, second));
-    return Load_Hour(hour);
+    return Load_Hour(*g_Cls_Report, hour);
 }
 
-bool frmReport_SecOperation::Load_Hour(const QString& hour)
+bool frmReport_SecOperation::Load_Hour(const Cls_Report& trip, const QString& hour)
 {
-    m_shown = *g_Cls_Report;
+    m_shown = trip;
     Picture2->Cls();
     DB_Search_SecData2(*g_Cls_DB, m_shown.Key(), hour, *Picture2);
     Show_Trip();
@@ -104,13 +102,12 @@ bool frmReport_SecOperation::Load_Hour(const QString& hour)
     return !g_Cls_DB->Sec_Sec_Data.isEmpty();
 }
 
+/// The same trip, whatever another window has selected since.
 void frmReport_SecOperation::Redraw()
 {
-    const Trip_Key shown = m_shown.Key();
-    if (!Load_Hour(Zero_Filled(Loaded_Hour(), 2)))
+    const Selected_Meanwhile shown(m_shown);
+    if (!Load_Hour(*g_Cls_Report, Zero_Filled(Loaded_Hour(), 2)))
         Inform(Text::No_Data);
-    else if (m_shown.Key() != shown)
-        Cal_Speed(); // another window has selected another trip
 }
 
 void frmReport_SecOperation::Show_Trip()
@@ -139,9 +136,7 @@ void frmReport_SecOperation::Show_Position(int second)
 /// The page heads with the trip on show; hour steps still go on from the selection as it was.
 void frmReport_SecOperation::Print_Page()
 {
-    const Cls_Report selection = *g_Cls_Report;
-    const auto restore = qScopeGuard([&] { *g_Cls_Report = selection; });
-    Put_Back_Trip(m_shown);
+    const Selected_Meanwhile shown(m_shown);
     reports::Report_Operation_360(*Picture2, Read_Outs());
 }
 
@@ -169,7 +164,7 @@ void frmReport_SecOperation::Step_Hour(int step)
     if (hour < 0 || hour >= whole_day)
         return Inform("데이터가 없읍니다");
     Take_Chart();
-    Load_Hour(Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
+    Load_Hour(*g_Cls_Report, Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
 }
 
 } // namespace tavik::analysis

@@ -20,7 +20,7 @@ private:
     void Show_Position(int second) override;
     void Print_Page() override;
 
-    bool Load_Hour(const QString& hour);
+    bool Load_Hour(const Cls_Report& trip, const QString& hour);
     void Set_Flag(int cell, bool is_raised);
     void Clear_View();
     void Step_Hour(int step);

@@ -214,12 +214,15 @@ TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analy
     Click(day, "Command2");
     QWidget& hour = *Front();
     EXPECT_EQ(Cells({0, 1, 3, 5}), "001001|000101|40|");
-
+    Click(hour, "Option1_2");
+    const Drawing zoomed = Picture().Shapes();
+    Click(hour, "Option1_4");
     const QString hour_printed = heading(hour);
     EXPECT_THAT(hour_printed.toStdString(), testing::HasSubstr("001001"));
     analyse_other_car();
     frame.setCurrentWidget(&hour);
-    Key(Qt::Key_Right);
+    Click(hour, "Option1_2");
+    EXPECT_TRUE(Picture().Shapes() == zoomed); // also the line of this car's limit
     EXPECT_EQ(Cells({0, 3, 5}), "001001|40|");
     EXPECT_EQ(heading(hour), hour_printed);
     Click(hour, "SSCommand1"); // an hour step takes the trip from the selection
