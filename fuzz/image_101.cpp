@@ -5,6 +5,7 @@
 #include "fuzz_input.h"
 
 #include <QDate>
+#include <QScopeGuard>
 
 TAVIK_FUZZ_START
 
@@ -19,12 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tavik::pack;
     tavik::fuzz::Input input(data, size);
     const QByteArrayView master_bytes = input.Take(input.Byte());
-    QByteArray image(image_101_size, '\xFF');
+    // Erased memory, made once: each run puts back what it wrote.
+    static QByteArray image(image_101_size, '\xFF');
     const qsizetype part = (input.Rest().size() + 3) / 4;
     for (const int start : region_starts) {
         const QByteArrayView bytes = input.Take(part);
         image.replace(start, bytes.size(), bytes.data(), bytes.size());
     }
+    const auto erase = qScopeGuard([&] {
+        for (const int start : region_starts)
+            image.replace(start, part, QByteArray(part, '\xFF'));
+    });
     (void)Model_Of(image);
     tavik::Period period{"000000", "999999"};
     try {
