@@ -77,11 +77,16 @@ void Image_Seeds(const Seeds& seeds, const Recording& recording)
     const auto runs = pack::Find_Runs(used, {"0000000000", "9999999999"});
     const auto& [day, day_runs] = *runs.begin();
     const In_Box_Day decoded = pack::Decode_Run(day_runs.front(), recording.car, day);
-    seeds.Add("ntd_file", "one_day", Prefixed(0, decoded.Bytes()));
+    // The header and the busy part of the day, as the fuzz target lays them out.
+    const QByteArray ntd = decoded.Bytes();
+    const auto busy = [&](qsizetype start) { return ntd.mid(start + 8 * 3600, 1024); };
+    const QByteArray metres = ntd.mid(9 + 2 * 86'400 + 2 * 8 * 60, 1024);
+    seeds.Add("ntd_file", "one_day", Prefixed(2, ntd.first(9) + busy(9) + busy(9 + 86'400) + metres));
     const QByteArray seconds = recording.days.begin()->second.seconds.Bytes().toByteArray();
-    const int stored_blocks = static_cast<int>((seconds.size() + 7) / 8);
-    seeds.Add("second_file", "short_form",
-              QByteArray(1, char(stored_blocks >> 8)) + char(stored_blocks & 0xFF) + seconds + seconds);
+    const QByteArray morning = seconds.mid(8 * 3600, 2048);
+    for (const char form : {0, 1, 2})
+        seeds.Add("second_file", "form_" + QString::number(form),
+                  QByteArray(2, form) + morning + seconds.mid(86'400 + 8 * 3600, 2048));
 }
 
 void Archive_Seeds(const Seeds& seeds)
