@@ -102,19 +102,23 @@ QWidget* frm_Config::Login_Panel()
                                        {Text::Confirm_Password, m_confirmation}}));
 }
 
-// The submission window edits the same row, so what was shown earlier may be out of date.
+// The submission window edits the same row, so what was shown earlier may be out of date. Edits not yet
+// saved stay while nothing else has changed the row.
 void frm_Config::Form_Activate()
 {
     Database& db = g_Cls_DB->Connection();
-    const Record record = Read_Configuration_Record(db);
+    const Shown stored{Read_Configuration_Record(db), g_Cls_Config->S_CompanyCode, Account_Name(db)};
+    if (stored == m_shown)
+        return;
+    m_shown = stored;
     for (const Text_Setting& setting : m_texts)
-        setting.input->setText(record.*setting.member);
+        setting.input->setText(stored.record.*setting.member);
     for (const Number_Setting& setting : m_numbers)
-        setting.input->Set_Number(record.*setting.member);
-    m_has_rpm->setChecked(record.C_RPM == 1);
-    m_prints_checklist->setChecked(record.C_Oil == 1);
-    m_company_code->setText(g_Cls_Config->S_CompanyCode);
-    m_user->setText(Account_Name(db));
+        setting.input->Set_Number(stored.record.*setting.member);
+    m_has_rpm->setChecked(stored.record.C_RPM == 1);
+    m_prints_checklist->setChecked(stored.record.C_Oil == 1);
+    m_company_code->setText(stored.company_code);
+    m_user->setText(stored.user);
     m_password->clear();
     m_confirmation->clear();
 }
@@ -156,8 +160,14 @@ void frm_Config::Save()
     Set_Account_Name(db, m_user->text());
     if (!m_password->text().isEmpty())
         Set_Account_Password(db, m_password->text());
+    const QString earlier_code = g_Cls_Config->S_CompanyCode;
     Write_Ini("MAIN", "MAIN NUMBER", m_company_code->text());
-    transaction.Commit();
+    try {
+        transaction.Commit();
+    } catch (...) {
+        Write_Ini("MAIN", "MAIN NUMBER", earlier_code);
+        throw;
+    }
     Load_Configuration(db);
 }
 
@@ -167,6 +177,7 @@ void frm_Config::cmdSave_Click()
         return Warn(objection);
     if (!Guard(Site::Configuration, [this] { Save(); }))
         return Complain(Text::Save_Failed);
+    m_shown.reset();
     Form_Activate();
     emit g_Windows->Status_Changed(Status_Panel::User, m_user->text());
     Inform(Text::Saved);

@@ -4,6 +4,7 @@
 #include "shell/configuration.h"
 #include "shell/text_id.h"
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -45,6 +46,15 @@ private:
     void Save();
     void cmdSave_Click();
 
+    /// What the inputs were filled with: the stored record, the company code and the user name.
+    struct Shown {
+        Configuration_Record record;
+        QString company_code;
+        QString user;
+        bool operator==(const Shown&) const = default;
+    };
+
+    std::optional<Shown> m_shown;
     std::vector<Text_Setting> m_texts;
     std::vector<Number_Setting> m_numbers;
     QLineEdit* m_company_code;

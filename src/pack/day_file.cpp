@@ -57,18 +57,19 @@ bool Is_Marked_Or_Has_Car(const QString& block)
 
 bool Is_Bad_Day(const QString& day)
 {
-    return !Is_Digits(day) || day == u"000000" || day.mid(2, 2).toInt() > 12 || day.mid(4).toInt() > 31;
+    return !Day_Date(day).isValid();
 }
 
+/// A trip under a day that the calendar has not would be found by no one: the day that was asked of the
+/// pack is surer than that.
 QString Start_Day(const QString& summary, const QString& distances, const QString& filed_day)
 {
     const QString recorded = start_day_field.Of(summary);
-    if (!Is_Bad_Day(recorded))
-        return recorded;
-    for (const QString& day : {start_day_field.Of(distances), end_day_field.Of(distances), recorded})
-        if (Is_Digits(day))
+    for (const QString& day :
+         {recorded, start_day_field.Of(distances), end_day_field.Of(distances), filed_day})
+        if (!Is_Bad_Day(day))
             return day;
-    return filed_day;
+    return recorded;
 }
 
 /// Unlike `Read_Hex_Series` it keeps "FF".

@@ -34,7 +34,7 @@ struct Pack_Day {
 };
 
 /// Nothing for a day that is erased, empty or cut short. `limit` is the car's speed limit; `filed_day`, the
-/// day in the file's name, serves when neither block has a date.
+/// day in the file's name, serves when neither block has a possible date.
 std::optional<Pack_Day> Decode_Day_File(QByteArrayView file, int limit, const QString& filed_day = {});
 
 } // namespace tavik::pack

@@ -25,6 +25,8 @@ struct Configuration_Record {
     int rpm_max = 3000;
     int rpm_lines = 40;
     int non_drive_time = 10;
+
+    bool operator==(const Configuration_Record&) const = default;
 };
 
 /// The configuration in force, with defaults where the record is empty.

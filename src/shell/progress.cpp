@@ -14,6 +14,34 @@ namespace {
 constexpr int repaint_interval_ms = 40;
 constexpr QPoint offset_from_frame(200, 200);
 
+bool Is_User_Input(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// Delivers what waits for delivery, less the user's input.
+void Drop_Waiting_Input()
+{
+    struct Input_Filter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return Is_User_Input(event->type()); }
+    } filter;
+    qApp->installEventFilter(&filter);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&filter);
+}
+
 } // namespace
 
 Busy_Pointer::Busy_Pointer()
@@ -59,6 +87,12 @@ frm_Pack_check::frm_Pack_check(const QString& caption, int minimum, int maximum)
         move(g_Windows->window()->pos() + offset_from_frame);
     show();
     Advance_To(minimum);
+}
+
+frm_Pack_check::~frm_Pack_check()
+{
+    hide();
+    Drop_Waiting_Input();
 }
 
 void frm_Pack_check::Advance_To(int value)

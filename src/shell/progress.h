@@ -20,10 +20,14 @@ public:
 void Keep_Painting();
 void Show_Progress(QProgressBar& bar, int value);
 
-/// The progress window, on screen until the end of its scope.
+/// The progress window, on screen until the end of its scope. Clicks and keys given while it was shown
+/// are dropped with it, so that none starts the work again or acts on its result unseen.
 class frm_Pack_check : public QDialog {
 public:
     frm_Pack_check(const QString& caption, int minimum, int maximum);
+    frm_Pack_check(const frm_Pack_check&) = delete;
+    frm_Pack_check& operator=(const frm_Pack_check&) = delete;
+    ~frm_Pack_check() override;
     void Advance_To(int value);
 
     QLabel* const Label1;

@@ -49,8 +49,12 @@ TEST_F(Settings, Take_Effect_When_Saved)
     EXPECT_EQ(std::pair(g_Speed_Max, g_Rpm_Max), std::pair(140.0F, 0));
     EXPECT_TRUE(Is_Account(Db(), "kim", "sesame"));
 
+    Type(window, "txtName", "not saved yet");
+    Click_Tool(2);
+    EXPECT_EQ(Text_Of(Open_Settings(), "txtName"), "not saved yet");
     Db().Execute("UPDATE S_D14 SET D_F22 = 'changed elsewhere'");
     EXPECT_EQ(Text_Of(Open_Settings(), "txtEmail"), "changed elsewhere");
+    EXPECT_EQ(Text_Of(window, "txtName"), "한빛 O'Bus");
     Type(window, "txtPassword", "new");
     Type(window, "txtConfirm", "new");
     Click(window, "cmdSave");
@@ -70,6 +74,7 @@ TEST_F(Settings, That_Cannot_Work_Or_Cannot_Be_Stored_Change_Nothing)
         Click(window, "cmdSave");
         EXPECT_EQ(Take_Messages().size(), 1) << input;
         EXPECT_EQ(Rows("S_D14"), stored) << input;
+        window.close();
     }
 
     Refuse_Writes("S_D14");

@@ -28,6 +28,13 @@ protected:
         return Read_File(Path("branch.zip"));
     }
 
+    /// The archive with the checksum of its last file wrong, so that only that file fails to extract.
+    static QByteArray Damaged(QByteArray zip)
+    {
+        zip[zip.lastIndexOf("PK\1\2") + 16] ^= 1;
+        return zip;
+    }
+
     /// A branch's database with one driver, changed further by `sql`.
     QByteArray Branch_Database(const QString& driver, const QString& name,
                                const QString& sql = "SELECT 1") const
@@ -103,8 +110,8 @@ TEST_F(Received_Files, Stay_Inside_The_Folder_Whatever_The_Archive_Calls_Them)
 
 TEST_F(Received_Files, That_Fail_Are_Kept_And_Named_While_The_Others_Are_Taken_In)
 {
-    QByteArray damaged = Zip({{"CAR009240105DRV002.vkr", "sound half"}, {"z.txt", "0123456789"}});
-    damaged[damaged.lastIndexOf("PK\1\2") + 16] ^= 1; // the checksum of the second file
+    const QByteArray damaged =
+        Damaged(Zip({{"CAR009240105DRV002.vkr", "sound half"}, {"z.txt", "0123456789"}}));
     Put_File("exp/damaged.zip", damaged);
     Put_File("exp/good.zip", Zip({{pack_file, "day"},
                                   {"short.vkr", "day"},
@@ -189,6 +196,22 @@ TEST_F(Reception, That_Is_Cut_In_Mid_File_Loses_Nothing)
     EXPECT_THAT(Waiting(), ElementsAre("a.zip"));
     EXPECT_THAT(On_Server(), ElementsAre("cut.zip", "z.zip"));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+}
+
+TEST_F(Reception, Keeps_A_Damaged_Archive_Here_Once_It_Has_Left_The_Server)
+{
+    const QByteArray damaged = Damaged(Zip({{pack_file, "day"}, {"z.mdb", Branch_Database("000001", "x")}}));
+    server.Put("한빛_st/damaged.zip", damaged);
+    const QStringList told = Receive();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], Text::New_Data_Found);
+    EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("\ndamaged.zip")) << told[1];
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+    EXPECT_THAT(On_Server(), IsEmpty());
+    EXPECT_THAT(Waiting(), ElementsAre("damaged.zip"));
+    EXPECT_EQ(Read_File(Path("exp/damaged.zip")), damaged);
+    EXPECT_THAT(List_Folders(Path("pack")), IsEmpty());
+    EXPECT_THAT(Drivers(), IsEmpty());
 }
 
 TEST_F(Reception, Leaves_The_Local_Folder_Alone_When_It_Gets_Nothing_Unless_There_Is_No_Company_Code)

@@ -82,15 +82,21 @@ TEST_F(Second_Values_Export, Writes_The_Text_File_With_The_Default_Factor_Into_A
     Delete_Row(Db(), Table::Cars, "001234");
     QDir(Path("new")).removeRecursively();
 
+    const QString expected = "001234 000007\r\n"
+                             "24-03-01 0:0:0 0 760 0 idle 비작동\r\n"
+                             "24-03-01 0:0:2 0 0 30.0 noidle 장치작동\r\n"
+                             "24-03-01 0:0:3 0 0 -51.2 noidle 비작동\r\n"
+                             "24-03-01 1:2:3 42 1520 24.5 noidle 비작동\r\n"
+                             "24-03-03 23:59:59 1 38608 0 noidle 비작동\r\n";
     Export_Sec_Data_Text(Db(), selection);
     EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
-    EXPECT_EQ(From_Cp949(Read_File(Path("new/001234_240301_240331.dat"))),
-              "001234 000007\r\n"
-              "24-03-01 0:0:0 0 760 0 idle 비작동\r\n"
-              "24-03-01 0:0:2 0 0 30.0 noidle 장치작동\r\n"
-              "24-03-01 0:0:3 0 0 -51.2 noidle 비작동\r\n"
-              "24-03-01 1:2:3 42 1520 24.5 noidle 비작동\r\n"
-              "24-03-03 23:59:59 1 38608 0 noidle 비작동\r\n");
+    EXPECT_EQ(From_Cp949(Read_File(Path("new/001234_240301_240331.dat"))), expected);
+
+    Save_Row(Db(), Table::Cars, "001234", {{5, "n/a"}});
+    Export_Sec_Data_Text(Db(), selection);
+    EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
+    EXPECT_EQ(From_Cp949(Read_File(Path("new/001234_240301_240331.dat"))), expected)
+        << "a factor that is no number";
 }
 
 TEST_F(Second_Values_Export, Leaves_Nothing_And_Claims_No_Success_On_A_Full_Disk)

@@ -29,7 +29,7 @@ TEST(Pack_Day, Is_Named_By_Its_Own_Date_Unless_That_Cannot_Be)
 {
     const QDate asked(2024, 6, 1);
     EXPECT_EQ(Day_File_Name(File().First(3, "00").bytes, asked), "12340042240531.VKR");
-    for (const char* date : {"000000", "24AB31", "241301", "240532", "FFFFFF"})
+    for (const char* date : {"000000", "24AB31", "241301", "240532", "240230", "240031", "FFFFFF"})
         EXPECT_EQ(Day_File_Name(File().First(17, date).bytes, asked), "12340042240601.VKR") << date;
     EXPECT_EQ(Day_File_Name(File().First(3, "110000").bytes, asked), std::nullopt);
 }
@@ -42,6 +42,8 @@ TEST(Pack_Day, Has_Its_Dates_Times_And_Distance_Repaired)
         {driving().First(17, "000000").First(27, "241301"), "240531 0700 240531 1800 1234"},
         {driving().First(17, "FFFFFF").Second(17, "FFFFFF0000240530"), "240530 0700 240531 1800 1234"},
         {driving().First(17, "FFFFFF").Second(17, "FFFFFF0000FFFFFF"), "240601 0700 240531 1800 1234"},
+        {driving().First(17, "240230"), "240531 0700 240531 1800 1234"},
+        {driving().First(17, "000000").Second(17, "0000000000000000"), "240601 0700 240531 1800 1234"},
         {driving().First(23, "0815"), "240531 0750 240531 1800 1234"},
         {driving().First(33, "0659"), "240531 0700 240531 0751 1234"},
         {driving().First(33, "0F30"), "240531 0700 240531 0751 25"},

@@ -147,6 +147,7 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
     EXPECT_THAT(Press_Button(), ElementsAre(done));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11, "000000").Text()));
+    Expect_Speeds(11, "000000");
 
     Click(window, "Check1");
     EXPECT_THAT(Receive(), ElementsAre(done));
@@ -184,8 +185,9 @@ TEST_F(Reception_Window, Never_Takes_One_Source_For_Another)
     Stick_Image::Rxn_210(recording).Write_To(Path("stick"));
     EXPECT_THAT(Receive(), ElementsAre("RXN 101 데이터가 아닙니다 ! RXN 210을 선택하여 주십시요 "));
     Stick_Image::Rxn_101(recording).Write_To(Path("stick"));
-    Press_Button();
+    EXPECT_THAT(Press_Button(), IsEmpty());
     Click(window, "SSOption3");
+    EXPECT_EQ(Step(), "정보보기");
     EXPECT_THAT(Receive(), ElementsAre("RXN 210 데이터가 아닙니다 ! RXN 101을 선택하여 주십시요 "));
 
     Click(window, "SSOption2");

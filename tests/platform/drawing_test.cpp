@@ -39,6 +39,17 @@ QRect Ink(const QImage& image, Colour colour)
     return ink;
 }
 
+/// The smallest rectangle around the dark pixels above `bottom`: the title.
+QRect Title_Ink(const QImage& image, int bottom)
+{
+    QRect ink;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 96)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 /// How many separate strokes of that colour a row of pixels crosses.
 int Strokes(const QImage& image, int y, Colour colour)
 {
@@ -119,6 +130,15 @@ TEST_F(Drawing_Test, One_Drawing_Looks_The_Same_On_Screen_And_On_Paper)
         EXPECT_LE((on_screen.topLeft() - on_paper.topLeft()).manhattanLength(), 4);
         EXPECT_LE((on_screen.bottomRight() - on_paper.bottomRight()).manhattanLength(), 4);
     }
+    // The Hangul title, above the frame: centred alike and of one size. Each target keeps its text on the
+    // middle of the place that its own measure gives, so the heights of the two places may differ.
+    const int above_frame = 700 * paper.height() / static_cast<int>(scale_height);
+    const QRect title_on_screen = Title_Ink(screen, above_frame);
+    const QRect title_on_paper = Title_Ink(paper, above_frame);
+    ASSERT_FALSE(title_on_screen.isEmpty());
+    EXPECT_NEAR(title_on_screen.center().x(), title_on_paper.center().x(), 3);
+    EXPECT_NEAR(title_on_screen.height(), title_on_paper.height(), 3);
+    EXPECT_NEAR(title_on_screen.width(), title_on_paper.width(), title_on_paper.width() / 10);
     for (const QImage& image : {screen, paper}) {
         const QRect dashes = Ink(image, colours::red);
         const QRect hatching = Ink(image, dark_blue);

@@ -83,6 +83,42 @@ TEST_F(Registers, Keep_A_Car_By_Keyboard_Alone)
     EXPECT_FALSE(Control<QWidget>(window, remove).isEnabled());
 }
 
+TEST_F(Registers, Keep_Drivers_And_Repairs_By_Keyboard_Alone)
+{
+    Register_Car(Db(), "001001");
+    QWidget& drivers = Open<frmRegister_Driver>();
+    Press_Button(add);
+    Key_In({"D'0001", "오'닐 Jr", "E-7", "800101-123", "11-22", "비고's", /*Save*/ ""});
+    Press_Button(add);
+    Key_In({"d'0001"});
+    Press_Button(save);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), code);
+    Press_Button(cancel);
+    EXPECT_EQ(Stored("SELECT D_F1, D_F2, D_F3, D_F4, D_F5, D_F6 FROM S_D2"),
+              "D'0001|오'닐 Jr|E-7|800101-123|11-22|비고's");
+    Press_Button(remove);
+    EXPECT_EQ(Take_Messages(),
+              (QStringList{Text::Saved, Text::Duplicate_Code, Text::Really_Delete, Text::Deleted}));
+    EXPECT_EQ(Stored("SELECT D_F1 FROM S_D2"), "");
+    drivers.close();
+
+    QWidget& repairs = Open<frm_Equipment>();
+    Tab_To("Combo1");
+    Press(*QApplication::focusWidget(), Qt::Key_Down);
+    Press_Button(add);
+    Key_In({"", "", "엔진's", "오일 교환", "15200", /*Save*/ ""});
+    const QString repair = "SELECT * FROM S_M1";
+    EXPECT_EQ(Stored(repair), "001001|240320|엔진's|오일 교환|15200");
+    Press_Button(edit);
+    Key_In({" 필터"});
+    Press_Button(save);
+    EXPECT_EQ(Stored(repair), "001001|240320|엔진's 필터|오일 교환|15200");
+    Press_Button(remove);
+    EXPECT_EQ(Take_Messages(), (QStringList{Text::Saved, Text::Saved, Text::Really_Delete, Text::Deleted}));
+    EXPECT_EQ(Stored(repair), "");
+    EXPECT_EQ(Grid_Of(repairs).Rows(), 1);
+}
+
 TEST_F(Registers, Show_Odd_Stored_Values_And_Save_Them_Whole)
 {
     Db().Execute("INSERT INTO S_D1 (D_F1, D_F2, D_F4) VALUES ('A', 'longer than twelve', '19980704'), "

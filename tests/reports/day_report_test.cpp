@@ -18,6 +18,10 @@ MATCHER_P(Has, part, "")
     return arg.contains(QString(part));
 }
 
+struct Other_Window : Child_Window {
+    Other_Window() : Child_Window("Other_Window", "Other", "info") {}
+};
+
 class Day_Report_Test : public Report_Test {
 protected:
     static Pdf Print(const QString& day)
@@ -62,6 +66,11 @@ TEST_F(Day_Report_Test, A_Short_Day_Is_One_Page_With_What_The_Window_Shows)
           "Road closed", "Evaluation marks= 87.5", "Quick speed-up Freq.= 2", "R.P.M sensor = Good",
           "Handle Oil", "2024-03-01"})
         EXPECT_THAT(text, Has(part));
+    const auto& work = Control<Grid>(window, "VSFlexGrid2");
+    EXPECT_THAT(text, Has(work.Text(2, 4) + " " + work.Text(2, 5)));
+    const auto& total = Control<Grid>(window, "VSFlexGrid7");
+    EXPECT_EQ(Line_From(pdf, "total"), "total " + total.Text(0, 1) + ' ' + total.Text(0, 4));
+    EXPECT_THAT(text, Has("연료소모량 " + work.Text(3, 3)));
     EXPECT_THAT(Take_Messages(), IsEmpty());
 }
 
@@ -147,12 +156,19 @@ TEST_F(Day_Report_Test, Without_A_Printer_Or_After_A_Failure_The_Next_Page_Is_Wh
 {
     Store_Day("240301", 3);
     const QImage expected = Print("240301").Image();
+    const auto chart = [&] {
+        frame.setCurrentWidget(&Open<Other_Window>());
+        frame.setCurrentWidget(&Window<frmReport_DriveDay1>());
+        return Control<Picture_Box>(*Front(), "Picture2").Shapes();
+    };
+    const Drawing on_screen = chart();
 
     Write_Ini("PRINTER", "PDF FOLDER", "");
     Click(*Front(), "Command1_3");
     EXPECT_EQ(messages.at(0).title, "Print Error");
     EXPECT_THAT(Take_Messages(), ElementsAre("There is no printer installed."));
     EXPECT_EQ(g_Cls_DB->Out_Direction, 0);
+    EXPECT_TRUE(chart() == on_screen);
 
     Write_Ini("PRINTER", "PDF FOLDER", "print");
     auto& maintenance = Control<Grid>(*Front(), "VSFlexGrid5");
@@ -162,6 +178,7 @@ TEST_F(Day_Report_Test, Without_A_Printer_Or_After_A_Failure_The_Next_Page_Is_Wh
     EXPECT_THAT(Take_Messages(), ElementsAre("Print Error"));
     EXPECT_EQ(g_Cls_DB->Out_Direction, 0);
     EXPECT_EQ(Printed_Pdfs().size(), 1);
+    EXPECT_TRUE(chart() == on_screen);
 
     maintenance.Set_Text(3, 1, "0%");
     Click(*Front(), "Command1_3");

@@ -87,5 +87,35 @@ TEST_F(Child_Windows, The_Progress_Window_Lasts_As_Long_As_Its_Scope)
     EXPECT_EQ(frame.findChild<QDialog*>("frm_Pack_check"), nullptr);
 }
 
+TEST_F(Child_Windows, Drop_The_Clicks_And_Keys_Given_During_Long_Work)
+{
+    QWidget window;
+    auto* run = new QPushButton("Run", &window);
+    auto* input = new QLineEdit(&window);
+    window.setLayout(Column_Of({run, input}));
+    window.show();
+    int clicks = 0;
+    QObject::connect(run, &QPushButton::clicked, [&] { ++clicks; });
+    const auto give_input = [&] {
+        const QPoint middle = run->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(run, new QMouseEvent(type, middle, run->mapToGlobal(middle),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(input, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    };
+    {
+        frm_Pack_check progress("DB processing...", 0, 24);
+        give_input();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(input->text(), "");
+
+    give_input();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(input->text(), "a");
+}
+
 } // namespace
 } // namespace tavik

@@ -59,6 +59,12 @@ class Handler(FTPHandler):
     def decode(self, line):
         return line.decode('cp949')
 
+    # Only passive transfers are served, as by the branches' server.
+    def ftp_PORT(self, line):
+        self.respond('502 Active mode is not served.')
+
+    ftp_EPRT = ftp_PORT
+
 Handler.authorizer.add_user('wemdo', 'wemdo', root, perm='elrd')
 for number in range(2, 255):
     try:

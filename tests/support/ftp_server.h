@@ -7,8 +7,9 @@
 
 namespace tavik {
 
-/// A real FTP server on a loopback address, until the end of the scope. Its names are code page 949, and its
-/// one account is "wemdo" with the password "wemdo". Words in a file's name make things go wrong:
+/// A real FTP server on a loopback address, until the end of the scope. It serves passive transfers only, its
+/// names are code page 949, and its one account is "wemdo" with the password "wemdo". Words in a file's name
+/// make things go wrong:
 ///   "cut"    the server dies in mid-file
 ///   "stall"  the server falls silent in mid-file
 ///   "locked" the file cannot be deleted
