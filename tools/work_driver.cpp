@@ -33,12 +33,13 @@ constexpr auto usage = "usage: work_driver FOLDER OPERATION [ANALYZER]\n"
 // The fleet's days; the period that waits in an archive for import, the one to back up and the one whose
 // codes change; and the recordings of the two sticks, all after the stored days.
 const QDate first_day(2026, 12, 1);
-constexpr int fleet_days = 12;
+constexpr int fleet_cars = 6;
+constexpr int fleet_days = 24;
 const Period archived{"261201", "261203"};
 const Period backed_up{"261204", "261206"};
-const maintenance::Code_Change change{{"261207", "261212"}, {"001001", "000101"}, {"001009", "000109"}};
-const QDate stick_101_day(2026, 12, 13);
-const QDate stick_210_day(2026, 12, 16);
+const maintenance::Code_Change change{{"261207", "261224"}, {"001001", "000101"}, {"001009", "000109"}};
+const QDate stick_101_day(2026, 12, 25);
+const QDate stick_210_day(2026, 12, 25);
 
 QString Stick(const QString& model)
 {
@@ -71,7 +72,7 @@ void Set_Up()
     Database& db = g_Cls_DB->Connection();
     if (db.First("SELECT 1 FROM D_D1"))
         throw Error(g_App_Path + " holds trips already");
-    Sample_Fleet{3, fleet_days, first_day}.Store();
+    Sample_Fleet{fleet_cars, fleet_days, first_day}.Store();
     const maintenance::Period_Archive archive = maintenance::DB_Export(*g_Cls_DB, archived);
     Remove_File(archive.copy);
     maintenance::Delete_Trips(db, {archived});
