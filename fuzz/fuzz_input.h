@@ -2,8 +2,8 @@
 
 #include <QByteArrayView>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 // What every target shares: the Qt application that the readers expect, and a way to split one input.
 

@@ -23,13 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Erased memory, made once: each run puts back what it wrote.
     static QByteArray image(image_101_size, '\xFF');
     const qsizetype part = (input.Rest().size() + 3) / 4;
+    std::vector<std::pair<qsizetype, qsizetype>> written;
     for (const int start : region_starts) {
-        const QByteArrayView bytes = input.Take(part);
-        image.replace(start, bytes.size(), bytes.data(), bytes.size());
+        const QByteArrayView bytes = input.Take(std::min<qsizetype>(part, image_101_size - start));
+        std::ranges::copy(bytes, image.begin() + start);
+        written.emplace_back(start, bytes.size());
     }
     const auto erase = qScopeGuard([&] {
-        for (const int start : region_starts)
-            image.replace(start, part, QByteArray(part, '\xFF'));
+        for (const auto& [start, count] : written)
+            std::fill_n(image.begin() + start, count, '\xFF');
     });
     (void)Model_Of(image);
     tavik::Period period{"000000", "999999"};

@@ -26,7 +26,7 @@ QByteArray Laid_Out(QByteArrayView bytes, bool is_whole)
     std::ranges::copy(header, file.begin());
     const qsizetype part = (input.Rest().size() + 2) / 3;
     for (const int start : part_starts) {
-        const QByteArrayView taken = input.Take(part);
+        const QByteArrayView taken = input.Take(std::min<qsizetype>(part, file_size - start));
         std::ranges::copy(taken, file.begin() + start);
     }
     return file;
