@@ -4,23 +4,38 @@
 #include "analysis/frmreport_secoperation.h"
 #include "analysis/selection.h"
 #include "platform/dialogs.h"
+#include "shell/progress.h"
 #include "shell/window_registry.h"
 #include "strings/common.h"
 
 namespace tavik::analysis {
+namespace {
+
+/// The pointer is busy while the chart loads, not while the user reads that there is no data.
+template <class Chart>
+void Open_Chart(const std::function<bool(Chart&)>& load)
+{
+    auto& window = Window<Chart>();
+    bool has_data = false;
+    {
+        const Busy_Pointer busy;
+        Look_Up_Selection();
+        has_data = load(window);
+    }
+    has_data ? window.Show() : Inform(Text::No_Data);
+}
+
+} // namespace
 
 void Open_Day_Chart()
 {
-    Look_Up_Selection();
-    auto& window = Window<frmReport_Operation>();
-    window.Load_Selection() ? window.Show() : Inform(Text::No_Data);
+    Open_Chart<frmReport_Operation>([](frmReport_Operation& window) { return window.Load_Selection(); });
 }
 
 void Open_Hour_Chart(const QString& hour, int second)
 {
-    Look_Up_Selection();
-    auto& window = Window<frmReport_SecOperation>();
-    window.Load_Selection(hour, second) ? window.Show() : Inform(Text::No_Data);
+    Open_Chart<frmReport_SecOperation>(
+        [&](frmReport_SecOperation& window) { return window.Load_Selection(hour, second); });
 }
 
 } // namespace tavik::analysis

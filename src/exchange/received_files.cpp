@@ -28,15 +28,6 @@ QString In_Exp(const QString& name)
     return File_Path(Folder::Exp, name);
 }
 
-/// Two archives may hold files of one name. Neither may replace the other before it has been taken in.
-QString Free_Name(const QString& wanted, const QSet<QString>& promised)
-{
-    QString name = wanted;
-    for (int number = 2; promised.contains(name) || QFileInfo::exists(In_Exp(name)); ++number)
-        name = QString("r%1_").arg(number) + wanted;
-    return name;
-}
-
 /// Puts the archive's files, out of whatever folders, beside it and returns their paths.
 QStringList Unzip_To_Exp(const QString& path)
 {

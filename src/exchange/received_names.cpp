@@ -1,6 +1,9 @@
 #include "exchange/received_names.h"
 
 #include "platform/error.h"
+#include "platform/program_folder.h"
+
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
@@ -31,6 +34,14 @@ File_Kind Kind_Of(const QString& name)
 QString Received_Name(const QString& name)
 {
     return Is_Own(name) ? "r_" + name : name;
+}
+
+QString Free_Name(const QString& wanted, const QSet<QString>& promised)
+{
+    QString name = wanted;
+    for (int number = 2; promised.contains(name) || QFileInfo::exists(File_Path(Folder::Exp, name)); ++number)
+        name = QString("r%1_").arg(number) + wanted;
+    return name;
 }
 
 Trip_Key Pack_File_Key(const QString& name)

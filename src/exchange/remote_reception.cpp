@@ -16,7 +16,11 @@ constexpr auto no_address = "000.000.000.000";
 
 enum class Pass { Unreachable, Empty, Broken_Off, Complete };
 
-Pass Fetch_Server_Folder(const Cls_Config& config, int port)
+/// The local name of each server file fetched in this reception. One that the server could not delete
+/// is fetched again into its own name; any other file waiting in "exp" keeps its own.
+using Fetched_Names = QHash<QString, QString>;
+
+Pass Fetch_Server_Folder(const Cls_Config& config, int port, Fetched_Names& fetched)
 {
     if (config.S_IP == no_address)
         return Pass::Unreachable;
@@ -27,7 +31,10 @@ Pass Fetch_Server_Folder(const Cls_Config& config, int port)
                           Keep_Painting);
         files = folder.List();
         for (const Ftp_File& file : files) {
-            folder.Fetch(file, File_Path(Folder::Exp, Received_Name(file.name)));
+            QString& local = fetched[file.name];
+            if (local.isEmpty())
+                local = Free_Name(Received_Name(file.name), QSet<QString>(fetched.cbegin(), fetched.cend()));
+            folder.Fetch(file, File_Path(Folder::Exp, local));
             folder.Delete(file); // a file that stays there is merely fetched again
         }
     });
@@ -46,7 +53,8 @@ bool Fetch_From_Server(const Cls_Config& config, int port)
     if (config.S_IP.isEmpty())
         return false;
 
-    const Pass first = Fetch_Server_Folder(config, port);
+    Fetched_Names fetched;
+    const Pass first = Fetch_Server_Folder(config, port, fetched);
     if (first == Pass::Empty) {
         Inform(nothing_received);
         return false;
@@ -56,7 +64,7 @@ bool Fetch_From_Server(const Cls_Config& config, int port)
         return false;
     }
     // More may have arrived during the first pass.
-    const Pass second = Fetch_Server_Folder(config, port);
+    const Pass second = Fetch_Server_Folder(config, port, fetched);
     if (second == Pass::Unreachable || second == Pass::Broken_Off)
         Complain(reception_failed);
     return second != Pass::Broken_Off;

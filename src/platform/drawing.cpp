@@ -42,7 +42,10 @@ public:
         if (bounds.width() == 0 || bounds.height() == 0) {
             Use(line.pen);
             const QRectF snapped = Snapped(bounds, line.pen);
+            // On whole pixels a line looks the same unsmoothed, and its dots draw several times faster.
+            m_painter.setRenderHint(QPainter::Antialiasing, !m_view.is_screen);
             m_painter.drawLine(snapped.topLeft(), snapped.bottomRight());
+            m_painter.setRenderHint(QPainter::Antialiasing);
         } else {
             Draw_Curve(points, line.pen);
         }

@@ -159,9 +159,11 @@ void Xlsx_Writer::Start_Sheet(const Sheet& sheet, double row_height)
 {
     m_sheet = Checked(workbook_add_worksheet(m_book.get(), qUtf8Printable(sheet.name)));
     m_merged_down_to.clear();
-    for (lxw_col_t column = 0; column < sheet.column_widths.size(); ++column)
+    const std::size_t columns = std::min<std::size_t>(sheet.column_widths.size(), LXW_COL_MAX);
+    for (std::size_t column = 0; column < columns; ++column)
         if (const double width = sheet.column_widths[column]; width > 0)
-            Check(worksheet_set_column(m_sheet, column, column, width, nullptr));
+            Check(worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column),
+                                       static_cast<lxw_col_t>(column), width, nullptr));
     if (row_height > 0)
         worksheet_set_default_row(m_sheet, row_height, LXW_FALSE);
     Set_Up_Page(sheet, m_sheet);

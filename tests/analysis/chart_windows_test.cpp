@@ -160,6 +160,8 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     EXPECT_EQ(Cells({0, 1, 2, 3, 14}), "001001|000101|10 : 00 : 00|40|1360");
     Go_To(1819 / 3600.0, "10 : 30 : 19");
     Click(hour, "Option1_2");
+    const Drawing drawn = Picture().Shapes();
+    Remove_File(Day_File_Path(key)); // the cursor needs no day file
 
     frame.setCurrentWidget(&day);
     EXPECT_EQ(Cells({2, 3}), "10 : 30|90");
@@ -167,6 +169,9 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     EXPECT_EQ(Cells({2, 3}), "10 : 31|40");
     frame.setCurrentWidget(&hour);
     EXPECT_EQ(Cells({2, 3}), "10 : 30 : 19|90");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cells({2, 3}), "10 : 30 : 20|40");
+    EXPECT_TRUE(Picture().Shapes() == drawn);
     Click(hour, "Command1_4");
     EXPECT_EQ(Front(), &day);
     EXPECT_EQ(Shown(), std::pair(8, 14));
@@ -186,6 +191,9 @@ TEST_F(Chart_Windows, Hour_Flags_Events_By_The_Cars_Own_Limit)
     EXPECT_EQ(g_Cls_Config->B_Val3, base_speed);
 
     // Neither end of the hour has a second before and after it to compare.
+    Go_To(0, "10 : 00 : 00");
+    EXPECT_EQ(Cells({4, 13}), "|");
+    Go_To(1820 / 3600.0, "10 : 30 : 20");
     Go_To(0.999, "11 : 00 : 00");
     EXPECT_EQ(Cells({3, 4, 13, 14}), "0|||0");
     Click(*Front(), "Option1_0");
@@ -257,6 +265,32 @@ TEST_F(Chart_Windows, Events_Are_Listed_By_Kind_And_Lead_To_Their_Second)
     g_Cls_Report->Start_Date = "20240302";
     Click_Cell(grid, 4, 2);
     EXPECT_EQ(Cells({2, 3, 13}), "10 : 30 : 20|40|급제동");
+}
+
+TEST_F(Chart_Windows, Events_Of_Another_Day_Replace_The_List_That_Is_Open)
+{
+    const Sample_Fleet earlier{.cars = 1, .days = 1, .first_day = {2024, 2, 27}};
+    earlier.Store();
+    for (const QString& table : {Table::Quick_Brakes, Table::Quick_Accelerations, Table::Long_Overspeeds,
+                                 Table::Idles, Table::Overspeeds})
+        Save_Row(Db(), table, earlier.Key(0, 0).Text(), {{2, ""}});
+    Save_Row(Db(), Table::Quick_Brakes, earlier.Key(0, 0).Text(), {{2, "1200005A28"}});
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Click(day, "Command1_1");
+    auto& grid = Control<Grid>(*Front(), "VSFlexGrid1");
+    EXPECT_GT(grid.Rows(), 6);
+
+    Save_Row(Db(), Table::Drivers, key.driver, {{2, Value()}});
+    frame.setCurrentWidget(&day);
+    Key(Qt::Key_PageDown);
+    Click(day, "Command1_1");
+    EXPECT_EQ(&Control<Grid>(*Front(), "VSFlexGrid1"), &grid);
+    QStringList rows;
+    for (int row = 1; row < grid.Rows(); ++row)
+        rows << Row_Texts(grid, row).join('|');
+    EXPECT_THAT(rows, testing::ElementsAre("자동차 코드|001001|운전자 코드|000101",
+                                           "운행일|24-02-27|운전자명|", "운행실태|시   간|내용|내용",
+                                           "급제동|12:00:00|속도 90km/h => 40 km/h|속도 90km/h => 40 km/h"));
 }
 
 class Chart_Looks : public Analysis_Test {

@@ -146,6 +146,13 @@ TEST_F(Charts, Draw_A_Day_As_Speed_Marks_Distance_And_Rpm)
                 ElementsAre(0, 254, 0, 0));
     EXPECT_FLOAT_EQ(Distance_Search(1439), 10.6F);
     EXPECT_EQ(std::tuple(g_Trip_Segments.at(0).Start_Min, db.Total_Time), std::tuple(600, 4));
+
+    // A day that never moves has no operation time; nothing of the day before is left.
+    db.StartTime = "1200";
+    db.Sec_RPM_Data.clear();
+    DB_1440_DB(db, Minute_String({}), day);
+    EXPECT_EQ(std::tuple(db.Sum_DriveTime, db.Sum_BDriveTime, db.Total_Time, db.TStartTime, db.TEndTime),
+              std::tuple(0, 0, 0, "1200", "1003"));
 }
 
 TEST_F(Charts, Draw_Bars_Inside_The_Plot_In_Their_Narrowest_Window)

@@ -49,6 +49,27 @@ TEST_F(Retrieval, Loads_A_Day_In_Place_Of_The_One_Before)
     EXPECT_EQ(db.TStartTime, db.StartTime);
 }
 
+TEST_F(Retrieval, Take_The_Registration_Coefficient_For_A_Car_That_Has_None)
+{
+    const Trip_Key other = fleet.Key(1, 0);
+    Save_Row(Db(), Table::Cars, other.car, {{5, "2"}});
+    const std::function<void()> loads[] = {[&] { DB_Search_Data(db, key, day); },
+                                           [&] { DB_Search_SecData2(db, key, "10", hour); }};
+    for (const Value& coefficient : {Value(), Value(""), Value("many"), Value("missing")}) {
+        if (coefficient.Text() == "missing")
+            Delete_Row(Db(), Table::Cars, key.car);
+        else
+            Save_Row(Db(), Table::Cars, key.car, {{5, coefficient}});
+        for (const auto& load : loads) {
+            DB_Search_Data(db, other, day);
+            ASSERT_EQ(g_Car_Rpm_Factor, 2);
+            load();
+            EXPECT_EQ(g_Car_Rpm_Factor, 4.25F) << coefficient.Text().toStdString();
+        }
+    }
+    EXPECT_FALSE(db.Sec_Sec_Data.isEmpty());
+}
+
 TEST_F(Retrieval, Keeps_Nothing_Of_The_Trip_Before_When_It_Finds_Nothing_Or_Fails)
 {
     DB_Search_Data(db, key, day);

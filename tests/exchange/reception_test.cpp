@@ -187,6 +187,22 @@ TEST_F(Reception, Fetches_Twice_And_Spares_Our_Backups)
     EXPECT_THAT(Drivers(), ElementsAre("000001 late"));
 }
 
+TEST_F(Reception, Replaces_No_File_That_Waits_Here)
+{
+    const QString next_day = "CAR001240106DRV002.vkr";
+    Put_File("exp/a.zip", Zip({{pack_file, "kept from before"}}));
+    server.Put("한빛_st/a.zip", Zip({{next_day, "next day"}}));
+    server.Put("한빛_st/240101240131.zip", Zip({{"CAR001240107DRV002.vkr", "period named"}}));
+    server.Put("한빛_st/r_240101240131.zip", Zip({{"CAR001240108DRV002.vkr", "prefixed"}}));
+    EXPECT_EQ(Receive(), QStringList({Text::New_Data_Found}));
+    EXPECT_THAT(On_Server(), IsEmpty());
+    EXPECT_THAT(Waiting(), IsEmpty());
+    EXPECT_EQ(Read_File(Path(day_file)), "kept from before");
+    EXPECT_EQ(Read_File(Path("pack/CAR001/240106/240106DRV002.vkr")), "next day");
+    EXPECT_EQ(Read_File(Path("pack/CAR001/240107/240107DRV002.vkr")), "period named");
+    EXPECT_EQ(Read_File(Path("pack/CAR001/240108/240108DRV002.vkr")), "prefixed");
+}
+
 TEST_F(Reception, That_Is_Cut_In_Mid_File_Loses_Nothing)
 {
     server.Put("한빛_st/a.zip", Zip({{pack_file, "day"}}));
