@@ -93,9 +93,16 @@ void Second_Data_File::Merge(const Second_Data_File& received)
 
 Minute_Values Minute_Maxima(Second_Values values)
 {
+    // A loop of a fixed length, which the compiler turns into vector instructions.
     Minute_Values maxima;
-    for (int minute = 0; minute < minutes_per_day; ++minute)
-        maxima[minute] = std::ranges::max(values.subspan(minute * size_t{60}, 60));
+    const quint8* second = values.data();
+    for (quint8& maximum : maxima) {
+        quint8 largest = 0;
+        for (int i = 0; i < 60; ++i)
+            largest = std::max(largest, second[i]);
+        maximum = largest;
+        second += 60;
+    }
     return maxima;
 }
 
