@@ -76,6 +76,12 @@ void Second_Data_File::Set_Battery(int second, quint16 value)
     m_bytes[battery_offset + 2 * second + 1] = static_cast<quint8>(value);
 }
 
+std::span<quint8, 2 * seconds_per_day> Second_Data_File::Battery_Bytes()
+{
+    m_bytes.resize(long_size);
+    return std::span(m_bytes).subspan<battery_offset, 2 * seconds_per_day>();
+}
+
 void Second_Data_File::Merge(const Second_Data_File& received)
 {
     for (int at = 0; at < battery_offset; ++at)
