@@ -96,12 +96,15 @@ In_Box_Day Decode_Run(const Block_Run& run, const QString& car, const QString& d
 
 void Add_Battery(const Block_Run& run, Second_Data_File& seconds)
 {
+    if (run.blocks.empty())
+        return;
+    const auto battery = seconds.Battery_Bytes();
     for (const auto& [minute, block] : run.blocks) {
+        quint8* const bytes = &battery[minute * size_t{120}];
         for (int second = 0; second < 60; ++second) {
-            const int earlier = seconds.Battery(minute * 60 + second);
-            const int high = Recorded_Or(block, second, battery_offset, static_cast<quint8>(earlier >> 8));
-            const int low = Recorded_Or(block, second, battery_offset + 1, static_cast<quint8>(earlier));
-            seconds.Set_Battery(minute * 60 + second, static_cast<quint16>(high << 8 | low));
+            quint8* const reading = bytes + 2 * second;
+            reading[0] = Recorded_Or(block, second, battery_offset, reading[0]);
+            reading[1] = Recorded_Or(block, second, battery_offset + 1, reading[1]);
         }
     }
 }

@@ -76,6 +76,12 @@ void Second_Data_File::Set_Battery(int second, quint16 value)
     m_bytes[battery_offset + 2 * second + 1] = static_cast<quint8>(value);
 }
 
+std::span<quint8, 2 * seconds_per_day> Second_Data_File::Battery_Bytes()
+{
+    m_bytes.resize(long_size);
+    return std::span(m_bytes).subspan<battery_offset, 2 * seconds_per_day>();
+}
+
 void Second_Data_File::Merge(const Second_Data_File& received)
 {
     for (int at = 0; at < battery_offset; ++at)
@@ -93,9 +99,16 @@ void Second_Data_File::Merge(const Second_Data_File& received)
 
 Minute_Values Minute_Maxima(Second_Values values)
 {
+    // A loop of a fixed length, which the compiler turns into vector instructions.
     Minute_Values maxima;
-    for (int minute = 0; minute < minutes_per_day; ++minute)
-        maxima[minute] = std::ranges::max(values.subspan(minute * size_t{60}, 60));
+    const quint8* second = values.data();
+    for (quint8& maximum : maxima) {
+        quint8 largest = 0;
+        for (int i = 0; i < 60; ++i)
+            largest = std::max(largest, second[i]);
+        maximum = largest;
+        second += 60;
+    }
     return maxima;
 }
 

@@ -41,6 +41,8 @@ public:
     int Battery(int second) const;
     /// Turns the file into the long form.
     void Set_Battery(int second, quint16 value);
+    /// Two bytes a second, the high one first. Turns the file into the long form.
+    std::span<quint8, 2 * seconds_per_day> Battery_Bytes();
 
     /// Fills the seconds that hold no value from `received`. What is recorded here stays.
     void Merge(const Second_Data_File& received);
