@@ -45,12 +45,15 @@ void dd1_File_Read(Database& db, const Trip_Key& key)
         return static_cast<int>(Load_Trip_Text(db, table, key).size() / Speed_Change_Event_Entry::length);
     };
     const Minute_Values speeds = Read_Hex_Series(series);
+    const Overspeed overspeed = Count_Overspeed(speeds, Speed_Limit_Of(db, key.car));
     Save_Summary(db, key,
                  Active_Range(speeds) ? Driving_Times(key, speeds) : Trip_Times{"0000", key.day, "2359"},
                  Read_Distance_Series(Load_Trip_Text(db, Table::Distances, key)).Total_Tenths(),
-                 {.overspeeds = Count_Overspeed(speeds, Speed_Limit_Of(db, key.car)).Minutes(),
+                 {.overspeeds = overspeed.Minutes(),
                   .quick_accelerations = entries(Table::Quick_Accelerations),
                   .quick_brakes = entries(Table::Quick_Brakes)});
+    // The summaries and rankings add up the bands, as for trips stored from day files.
+    Save_Bands(db, key, overspeed.bands);
 }
 
 bool Store(Cls_DB& store, const Trip_Key& key, const Day_101& day, const Period& period)

@@ -13,13 +13,18 @@ int Count(const QString& text)
     return To_Whole(Leading_Number(text));
 }
 
+Overspeed Count_Pack_Overspeed(Database& db, const QString& car_code, const QString& speeds)
+{
+    const Car car = Find_Car(db, car_code).value_or(Car());
+    const int limit = car.overspeed_limit.value_or(car.Speed_Limit(g_Cls_Config->B_Val3));
+    return Count_Overspeed(Read_Hex_Series(speeds), limit);
+}
+
 } // namespace
 
 int Cls_DB::CAL_OVERSPEED_CNT()
 {
-    const Car car = Find_Car(Connection(), CarCode).value_or(Car());
-    const int limit = car.overspeed_limit.value_or(car.Speed_Limit(g_Cls_Config->B_Val3));
-    return Count_Overspeed(Read_Hex_Series(Sec_Data), limit).Minutes();
+    return Count_Pack_Overspeed(Connection(), CarCode, Sec_Data).Minutes();
 }
 
 bool Cls_DB::DB_Save_D_D1_pack()
@@ -33,6 +38,8 @@ bool Cls_DB::DB_Save_D_D1_pack()
                       .quick_accelerations = Count(Acceleration),
                       .quick_brakes = Count(Brack),
                       .long_overspeeds = Count(LKEngin)});
+        // The summaries and rankings add up the bands, as for trips stored from day files.
+        Save_Bands(db, Key(), Count_Pack_Overspeed(db, CarCode, Sec_Data).bands);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "pack/frmpack_read1.h"
 #include "reception_test.h"
+#include "trip/overspeed.h"
 
 #include <random>
 
@@ -44,6 +45,19 @@ protected:
         EXPECT_EQ(Stored(Table::Speeds, Key(day, driver)),
                   Hex_Series_Text(Minute_Maxima(Driven(day).seconds.Speeds())));
     }
+    /// Every stored trip has its overspeed minutes in the bands that the summaries and rankings add up.
+    static void Expect_Overspeed_Bands()
+    {
+        int minutes = 0;
+        for (const Trip_Summary& trip : Load_Trip_Summaries(Db(), {})) {
+            const Overspeed overspeed = Count_Overspeed(Read_Hex_Series(Stored(Table::Speeds, trip.key)),
+                                                        Speed_Limit_Of(Db(), trip.car));
+            EXPECT_EQ(trip.bands, overspeed.bands) << trip.key.Text();
+            EXPECT_EQ(trip.counts.overspeeds, overspeed.Minutes()) << trip.key.Text();
+            minutes += overspeed.Minutes();
+        }
+        EXPECT_GT(minutes, 0) << "the recording drives too fast now and then";
+    }
     void Expect_Nothing_New_The_Second_Time()
     {
         EXPECT_THAT(List_Files(Path("new")), IsEmpty());
@@ -77,6 +91,7 @@ TEST_F(Reception_Window, Receives_A_Pack_In_Two_Clicks)
     EXPECT_EQ(Stored(Table::Distances, Key(12)), distances);
     EXPECT_EQ(Load_Trip_Summary(Db(), Key(12))->distance_tenths,
               Read_Distance_Series(distances).Total_Tenths());
+    Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
     analyzer.Pass();
     EXPECT_EQ(analyzer.pack->Read(0, 0, 71, 5).toHex(), "2403132359");
@@ -132,6 +147,7 @@ TEST_F(Reception_Window, Receives_A_101_Stick)
     EXPECT_TRUE(
         std::ranges::equal(Read_Day_File(Day_File_Path(Key(13))).Speeds(), Driven(13).seconds.Speeds()));
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "101");
+    Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
 }
 
@@ -157,6 +173,7 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
                     Driven(day).seconds.Bytes().first(2 * qsizetype{seconds_per_day}));
     }
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "210");
+    Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
 }
 

@@ -182,7 +182,7 @@ TEST_F(Writers, A_Pack_Day_Goes_From_The_Trip_State_Into_Its_Rows)
                 db.DB_Save_D_D5_pack());
     EXPECT_THAT(std::span(Rows(Table::Trips).at(0).Fields()).subspan(3, 14),
                 testing::ElementsAreArray(
-                    Values{"240315", "0805", "240316", "0100", 1000, 3, 2, 1, 0, 0, 89, 0, 0, 0}));
+                    Values{"240315", "0805", "240316", "0100", 1000, 3, 2, 1, 0, 0, 89, 1, 0, 0}));
     EXPECT_EQ(Rows(Table::Quick_Brakes).at(0).Fields(), (Values{trip.Text(), "brakes", "samples", "times"}));
     EXPECT_EQ(Stored(Table::Speeds) + Stored(Table::Long_Overspeeds), db.Sec_Data + "long");
     EXPECT_EQ(Stored(Table::Distances), Minute_String({{0, "14"}}));
