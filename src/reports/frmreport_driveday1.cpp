@@ -8,9 +8,25 @@
 #include "shell/layouts.h"
 #include "store/cls_db.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 namespace tavik::reports {
+namespace {
+
+constexpr int management_number_length = 12; // as long as the car register takes
+
+/// Wide enough for `characters` Hangul syllables, the widest that the office types.
+void Fit_Characters(QLineEdit& field, int characters)
+{
+    constexpr int inner_margins = 4;
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    field.setMinimumWidth(field.fontMetrics().horizontalAdvance(QString(characters, QChar(0xAC00))) +
+                          2 * frame + inner_margins);
+}
+
+} // namespace
 
 frmReport_DriveDay1::frmReport_DriveDay1()
     : Child_Window("frmReport_DriveDay1", Text::Daily_Operation_Report, "daily_report"),
@@ -21,6 +37,7 @@ frmReport_DriveDay1::frmReport_DriveDay1()
       m_remarks(Named<QPlainTextEdit>("Text2")),
       m_picture(Named<Picture_Box>("Picture2", 10365, 3975))
 {
+    Fit_Characters(*m_management_number, management_number_length);
     m_remarks->setTabChangesFocus(true);
     m_picture->setFocusPolicy(Qt::NoFocus);
     m_picture->unsetCursor();

@@ -6,7 +6,9 @@
 #include "store/trip_rows.h"
 #include "support/screenshot.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace tavik::reports {
 namespace {
@@ -24,6 +26,14 @@ protected:
         return texts;
     }
 };
+
+bool Shows_Whole_Text(const QLineEdit& field)
+{
+    constexpr int inner_margins = 4; // the two pixels the line edit leaves on each side
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    return field.fontMetrics().horizontalAdvance(field.text()) + 2 * frame + inner_margins <=
+           field.contentsRect().width();
+}
 
 struct Other_Window : Child_Window {
     Other_Window() : Child_Window("Other_Window", "Other", "info") {}
@@ -165,8 +175,12 @@ TEST_F(Drive_Report_Window_Test, Looks_Right)
     Sample_Fleet{.cars = 1, .days = 1}.Store();
     Add_Repair("240301", "엔진오일", "교환", "10000");
     Check_Looks("frmReport_DriveDay1", [this] {
-        Open_Report("240301");
+        Select("240301");
+        g_Cls_Report->Car_Government = "본사가01경기71바20"; // as long as the register takes
+        ASSERT_TRUE(Window<frmReport_DriveDay1>().Show_Selected_Day());
         QApplication::processEvents();
+        for (const char* name : {"TDBText1", "TDBText2", "TDBText3", "TDBText4"})
+            EXPECT_TRUE(Shows_Whole_Text(Control<QLineEdit>(*Front(), name))) << name;
         for (const int number : {1, 2, 4, 5, 6, 7})
             EXPECT_FALSE(Sheet(number).horizontalScrollBar()->isVisible())
                 << "Grid " << number << " is too narrow";
