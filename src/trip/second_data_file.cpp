@@ -69,17 +69,17 @@ int Second_Data_File::Battery(int second) const
     return Has_Battery() ? m_bytes[at] << 8 | m_bytes[at + 1] : 0;
 }
 
-void Second_Data_File::Set_Battery(int second, quint16 value)
-{
-    m_bytes.resize(long_size);
-    m_bytes[battery_offset + 2 * second] = static_cast<quint8>(value >> 8);
-    m_bytes[battery_offset + 2 * second + 1] = static_cast<quint8>(value);
-}
-
 std::span<quint8, 2 * seconds_per_day> Second_Data_File::Battery_Bytes()
 {
     m_bytes.resize(long_size);
     return std::span(m_bytes).subspan<battery_offset, 2 * seconds_per_day>();
+}
+
+void Second_Data_File::Set_Battery(int second, quint16 value)
+{
+    const auto bytes = Battery_Bytes();
+    bytes[2 * second] = static_cast<quint8>(value >> 8);
+    bytes[2 * second + 1] = static_cast<quint8>(value);
 }
 
 void Second_Data_File::Merge(const Second_Data_File& received)
