@@ -70,6 +70,24 @@ protected:
 
     void Key(Qt::Key pressed) { Press(*Front()->focusWidget(), pressed); }
 
+    /// Puts another window in front and then `window` again, which activates it anew.
+    void Activate_Again(QWidget& window)
+    {
+        frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
+        frame.setCurrentWidget(&window);
+    }
+
+    /// The daily-marks window as its opener fills it.
+    frmReport_DayAVG& Open_Daily_Marks()
+    {
+        auto& window = Open<frmReport_DayAVG>();
+        window.Total_AVG = "85.333";
+        window.Date_Val = "2";
+        window.PackSerial_Val = "P-77";
+        Activate_Again(window);
+        return window;
+    }
+
     Pdf Print(const QString& button)
     {
         const qsizetype earlier = Printed_Pdfs().size();
@@ -168,15 +186,13 @@ TEST_F(Graphs, Average_Marks_Counts_The_Days_Of_Any_Period_And_Prints_What_It_Sh
     for (const auto& [start, end, days] : periods) {
         g_Cls_Report->Start_Date = start;
         g_Cls_Report->End_Date = end;
-        frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
-        frame.setCurrentWidget(&window);
+        Activate_Again(window);
         EXPECT_EQ(Cells({1, 0, 5, 4, 6}), QString(days) + "|812.5|77.0|2|" + key.driver) << start << end;
     }
 
     g_Cls_Report->Start_Date = "20240301";
     g_Cls_Report->End_Date = "20240302";
-    frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
-    frame.setCurrentWidget(&window);
+    Activate_Again(window);
     const auto stored = All_Rows();
     const Pdf pdf = Print("Command1_0");
 
@@ -196,12 +212,7 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     g_Cls_Report->Driver_Code = "DRV-01";
     g_Cls_Report->Start_Date = "20240301";
     g_Cls_Report->End_Date = "20240302";
-    auto& window = Open<frmReport_DayAVG>();
-    window.Total_AVG = "85.333";
-    window.Date_Val = "2";
-    window.PackSerial_Val = "P-77";
-    frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
-    frame.setCurrentWidget(&window);
+    auto& window = Open_Daily_Marks();
     EXPECT_EQ(Cells({0, 1, 2, 4, 5}), "DRV-01|2|85.3|P-77|");
     const auto stored = All_Rows();
 
@@ -216,8 +227,7 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     EXPECT_THAT(Take_Errors(), IsEmpty());
 
     window.Total_AVG.clear();
-    frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
-    frame.setCurrentWidget(&window);
+    Activate_Again(window);
     Click(window, "Command1_0");
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Daily_Marks_Print));
     EXPECT_EQ(Printed_Pdfs().size(), 1);
@@ -296,17 +306,9 @@ TEST_F(Graphs, Look_Right)
         window.Total_AVG = "812.456";
         window.Date_Val = "2";
         window.Drive_Code = key.driver;
-        frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
-        frame.setCurrentWidget(&window);
+        Activate_Again(window);
     });
-    Check_Looks("frmReport_DayAVG", [this] {
-        auto& window = Open<frmReport_DayAVG>();
-        window.Total_AVG = "85.333";
-        window.Date_Val = "2";
-        window.PackSerial_Val = "P-77";
-        frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
-        frame.setCurrentWidget(&window);
-    });
+    Check_Looks("frmReport_DayAVG", [this] { Open_Daily_Marks(); });
     Check_Looks("frmPack_print", [] { Open<frmPack_print>(); });
     for (const Language language : {Language::English, Language::Korean}) {
         g_Language = language;
