@@ -17,11 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-MATCHER_P(Has, part, "")
-{
-    return arg.contains(QString(part));
-}
-
 /// Sixty speeds that rise by one from `first`, as two hexadecimal digits each.
 QString Rising_Samples(int first)
 {

@@ -13,11 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-MATCHER_P(Has, part, "")
-{
-    return arg.contains(QString(part));
-}
-
 struct Other_Window : Child_Window {
     Other_Window() : Child_Window("Other_Window", "Other", "info") {}
 };

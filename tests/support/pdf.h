@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <gmock/gmock.h>
 
 namespace tavik {
 
@@ -34,6 +35,12 @@ public:
 private:
     QString m_path;
 };
+
+/// A page's text that holds `part`.
+MATCHER_P(Has, part, "")
+{
+    return arg.contains(QString(part));
+}
 
 /// The one document printed so far. Throws, which fails the test, when there are none or several.
 Pdf Only_Printed_Pdf();
