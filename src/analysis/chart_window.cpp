@@ -1,6 +1,8 @@
 #include "analysis/chart_window.h"
 
+#include "analysis/selection.h"
 #include "charts/geometry.h"
+#include "charts/retrieval.h"
 #include "platform/numbers.h"
 #include "shell/controls.h"
 #include "store/cls_db.h"
@@ -54,10 +56,25 @@ void Chart_Window::Reset_Zoom()
 {
     m_zoom = {0, Whole()};
     m_position = 0;
-    Take_Chart();
+    Take_Zoom();
+}
+
+void Chart_Window::Keep_Trip(const Cls_Report& selection, const Loaded_Trip& loaded)
+{
+    Own_Trip kept{selection, loaded}; // `selection` may be the one kept before
+    m_trip = std::move(kept);
 }
 
 void Chart_Window::Take_Chart() const
+{
+    if (m_trip) {
+        Put_Back_Trip(m_trip->selection);
+        Take_Trip(*g_Cls_DB, m_trip->loaded);
+    }
+    Take_Zoom();
+}
+
+void Chart_Window::Take_Zoom() const
 {
     Chart_State& chart = *g_Cls_DB;
     chart.Out_Direction = on_screen;
@@ -69,7 +86,8 @@ void Chart_Window::Take_Chart() const
 
 void Chart_Window::Place_Cursor(float x)
 {
-    Picture2->Set_Line_Base(x == 0 ? Cursor_Line().x : x, g_Graph_Top, g_Graph_Bottom);
+    constexpr float off_chart = -10;
+    Picture2->Set_Line_Base(x == 0 ? off_chart : x, g_Graph_Top, g_Graph_Bottom);
 }
 
 bool Chart_Window::Is_In_Plot(float x, float y)

@@ -2,6 +2,7 @@
 
 #include "analysis/graph_window.h"
 #include "analysis/zoom.h"
+#include "shell/report_selection.h"
 #include "shell/text_id.h"
 #include "store/trip_state.h"
 
@@ -36,7 +37,12 @@ protected:
 
     /// Zooms out, in readiness for another trip.
     void Reset_Zoom();
-    /// Puts this window's zoom and geometry in force: other windows and printed pages share them.
+    /// Makes the trip just loaded this window's own, with the selection that it was loaded by.
+    void Keep_Trip(const Cls_Report& selection, const Loaded_Trip& loaded);
+    /// The selection of this window's trip.
+    const Cls_Report& Selection() const { return m_trip ? m_trip->selection : *g_Cls_Report; }
+    /// Puts this window's trip, zoom and geometry in force: other windows and printed pages share them,
+    /// and may have loaded another trip meanwhile.
     void Take_Chart() const;
     /// At an x of 0 there is no cursor.
     void Place_Cursor(float x);
@@ -59,6 +65,7 @@ private:
     virtual void Show_Position(int position) = 0;
     virtual void Print_Page() = 0;
 
+    void Take_Zoom() const;
     int Whole() const { return m_kind.zooms.back(); }
     float Position_Width() const;
     float Snapped(float x) const;
@@ -71,7 +78,13 @@ private:
     void Button_Click(Qt::MouseButton button, float x, float y);
     void Option1_Click(int length);
 
+    struct Own_Trip {
+        Cls_Report selection;
+        Loaded_Trip loaded;
+    };
+
     const Kind m_kind;
+    std::optional<Own_Trip> m_trip;
     QButtonGroup* m_options;
     Zoom m_zoom;
     int m_position = 0;

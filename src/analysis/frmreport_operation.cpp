@@ -97,9 +97,9 @@ frmReport_Operation::frmReport_Operation()
 
 bool frmReport_Operation::Load_Selection()
 {
-    m_shown = *g_Cls_Report;
     Reset_Zoom();
     DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
+    Keep_Day();
     Place_Cursor(g_Cls_DB->Current_Point);
     Set_Cell(time_cell, Clock_Text(g_Cls_DB->StartTime));
     Clear_Position();
@@ -109,8 +109,14 @@ bool frmReport_Operation::Load_Selection()
 
 void frmReport_Operation::Redraw()
 {
-    DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
+    DB_Search_Data(*g_Cls_DB, Selection().Key(), *Picture2);
+    Keep_Day();
     DB_View();
+}
+
+void frmReport_Operation::Keep_Day()
+{
+    Keep_Trip(*g_Cls_Report, g_Cls_DB->Loaded_Day.value());
 }
 
 void frmReport_Operation::Show_Trip()
@@ -189,27 +195,20 @@ bool frmReport_Operation::Form_KeyDown(int key)
     return true;
 }
 
-void frmReport_Operation::Form_Activate()
-{
-    if (m_shown)
-        Put_Back_Trip(*m_shown);
-    Chart_Window::Form_Activate();
-}
-
 void frmReport_Operation::Step_Day(Step step)
 {
+    Take_Chart();
     Cls_Report& selection = *g_Cls_Report;
     const QDate target = Day_Date(selection.Key().day).addDays(step == Step::Later ? 1 : -1);
     if (!target.isValid())
         throw Error(QString("\"%1\" is no date").arg(selection.Start_Date));
     selection.Start_Date = target.toString("yyyyMMdd");
 
-    Take_Chart();
     DB_Search_Data_Move_Date(*g_Cls_DB, selection.Key(), *Picture2, step);
     const bool is_found = !g_Cls_DB->StartDay.isEmpty();
     if (is_found)
         selection.Start_Date = To_Yyyymmdd(g_Cls_DB->StartDay);
-    m_shown = selection;
+    Keep_Day();
     Set_Cell(time_cell, To_Dashed_Date(selection.Start_Date));
     if (is_found)
         return DB_View();
@@ -219,6 +218,7 @@ void frmReport_Operation::Step_Day(Step step)
 
 void frmReport_Operation::List_Events() const
 {
+    Take_Chart();
     if (std::ranges::all_of(count_cells, [this](int cell) { return Cell(cell).text() == "0"; }))
         return;
     const Busy_Pointer busy;
@@ -230,6 +230,7 @@ void frmReport_Operation::List_Events() const
 
 void frmReport_Operation::Command2_Click() const
 {
+    Take_Chart();
     Open_Hour_Chart(Zero_Filled(std::min(Position() / 60, whole_day - 1), 2));
 }
 

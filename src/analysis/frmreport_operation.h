@@ -2,9 +2,6 @@
 
 #include "analysis/chart_window.h"
 #include "charts/retrieval.h"
-#include "shell/report_selection.h"
-
-#include <optional>
 
 namespace tavik::analysis {
 
@@ -22,7 +19,6 @@ private:
     void Show_Position(int minute) override;
     void Print_Page() override;
     bool Form_KeyDown(int key) override;
-    void Form_Activate() override;
 
     QString Distance_At(int minute) const;
     void Clear_Position();
@@ -30,10 +26,7 @@ private:
     void Step_Day(charts::Step step);
     void List_Events() const;
     void Command2_Click() const;
-
-    /// The selection of the trip drawn here. Other windows' analyses change the shared one, and the
-    /// zoom, the day steps and the buttons must still go on from this trip.
-    std::optional<Cls_Report> m_shown;
+    void Keep_Day();
 };
 
 } // namespace tavik::analysis

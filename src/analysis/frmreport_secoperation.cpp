@@ -1,6 +1,5 @@
 #include "analysis/frmreport_secoperation.h"
 
-#include "analysis/selection.h"
 #include "charts/geometry.h"
 #include "charts/retrieval.h"
 #include "charts/series.h"
@@ -93,27 +92,25 @@ bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)
 
 bool frmReport_SecOperation::Load_Hour(const Cls_Report& trip, const QString& hour)
 {
-    m_shown = trip;
     Picture2->Cls();
-    DB_Search_SecData2(*g_Cls_DB, m_shown.Key(), hour, *Picture2);
+    DB_Search_SecData2(*g_Cls_DB, trip.Key(), hour, *Picture2);
+    Keep_Trip(trip, g_Cls_DB->Loaded_Hour.value());
     Show_Trip();
     if (g_Cls_DB->Sec_Sec_Data.isEmpty())
         Clear_View();
     return !g_Cls_DB->Sec_Sec_Data.isEmpty();
 }
 
-/// The same trip, whatever another window has selected since.
 void frmReport_SecOperation::Redraw()
 {
-    const Selected_Meanwhile shown(m_shown);
-    if (!Load_Hour(*g_Cls_Report, Zero_Filled(Loaded_Hour(), 2)))
+    if (!Load_Hour(Selection(), Zero_Filled(Loaded_Hour(), 2)))
         Inform(Text::No_Data);
 }
 
 void frmReport_SecOperation::Show_Trip()
 {
-    Set_Cell(car_cell, m_shown.Car_Code);
-    Set_Cell(driver_cell, m_shown.Driver_Code);
+    Set_Cell(car_cell, Selection().Car_Code);
+    Set_Cell(driver_cell, Selection().Driver_Code);
     for (size_t input = 0; input < g_Io_Name.size(); ++input)
         Cell_Caption(input_cells[input]).setText(g_Io_Name[input]);
 }
@@ -128,15 +125,13 @@ void frmReport_SecOperation::Show_Position(int second)
     Set_Cell(time_cell, QTime(Loaded_Hour(), 0).addSecs(second).toString("HH : mm : ss"));
     Set_Cell(speed_cell, QString::number(speed));
     Set_Cell(rpm_cell, QString::number(RPM_Search360(second) * rpm_unit));
-    Set_Flag(overspeed_cell, speed >= m_shown.Speed_Limit);
+    Set_Flag(overspeed_cell, speed >= Selection().Speed_Limit);
     Set_Flag(acceleration_cell, has_change && change >= g_Cls_Config->B_Val10);
     Set_Flag(brake_cell, change < 0 && -change >= g_Cls_Config->B_Val9);
 }
 
-/// The page heads with the trip on show; hour steps still go on from the selection as it was.
 void frmReport_SecOperation::Print_Page()
 {
-    const Selected_Meanwhile shown(m_shown);
     reports::Report_Operation_360(*Picture2, Read_Outs());
 }
 
@@ -160,11 +155,11 @@ void frmReport_SecOperation::Clear_View()
 
 void frmReport_SecOperation::Step_Hour(int step)
 {
+    Take_Chart();
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
         return Inform("데이터가 없읍니다");
-    Take_Chart();
-    Load_Hour(*g_Cls_Report, Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
+    Load_Hour(Selection(), Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
 }
 
 } // namespace tavik::analysis

@@ -24,10 +24,6 @@ private:
     void Set_Flag(int cell, bool is_raised);
     void Clear_View();
     void Step_Hour(int step);
-
-    /// The selection of the trip on show. The trip state may hold another by now, loaded by a day chart,
-    /// and other windows' analyses change the shared selection.
-    Cls_Report m_shown;
 };
 
 } // namespace tavik::analysis

@@ -70,14 +70,4 @@ void Put_Back_Trip(const Cls_Report& shown)
     selection.Speed_Limit = shown.Speed_Limit;
 }
 
-Selected_Meanwhile::Selected_Meanwhile(const Cls_Report& shown) : m_before(*g_Cls_Report)
-{
-    Put_Back_Trip(shown);
-}
-
-Selected_Meanwhile::~Selected_Meanwhile()
-{
-    *g_Cls_Report = m_before;
-}
-
 } // namespace tavik::analysis

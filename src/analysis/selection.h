@@ -25,16 +25,4 @@ void Look_Up_Selection();
 /// lists stay as their windows left them.
 void Put_Back_Trip(const Cls_Report& shown);
 
-/// The trip of `shown` in the report selection for as long as it lives; then the selection as it was.
-class Selected_Meanwhile {
-public:
-    explicit Selected_Meanwhile(const Cls_Report& shown);
-    ~Selected_Meanwhile();
-    Selected_Meanwhile(const Selected_Meanwhile&) = delete;
-    Selected_Meanwhile& operator=(const Selected_Meanwhile&) = delete;
-
-private:
-    const Cls_Report m_before;
-};
-
 } // namespace tavik::analysis

@@ -24,6 +24,7 @@ constexpr int most_bytes = Second_Data_File::long_size;
 
 void Hand_Over(const Pack_Day& day, Cls_DB& state)
 {
+    state.Forget_Loaded();
     state.CarCode = day.key.car;
     state.DriveCode = day.key.driver;
     state.StartDay = day.key.day;

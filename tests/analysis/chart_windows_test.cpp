@@ -125,6 +125,22 @@ TEST_F(Chart_Windows, Day_Without_Driving_Starts_Without_A_Cursor)
     EXPECT_EQ(Picture().Line_Base().x, g_Graph_Left);
 }
 
+TEST_F(Chart_Windows, Day_Without_Speeds_Keeps_No_Cursor_Of_The_Trip_Before)
+{
+    const Sample_Fleet other{.cars = 2, .days = 1, .first_day = {2024, 2, 27}};
+    other.Store();
+    Delete_Row(Db(), Table::Speeds, other.Key(1, 0).Text());
+    Preview(Analysis::Day_Chart);
+    ASSERT_GT(Picture().Line_Base().x, g_Graph_Left);
+
+    Open_Analysis(Analysis::Day_Chart);
+    Enter_Date(*Front(), "TDBDate1_0", other.first_day);
+    Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 2, 0);
+    Click(*Front(), "Command1_0");
+    EXPECT_EQ(Cells({0, 3, 14}), "001002|0|0");
+    EXPECT_EQ(Picture().Line_Base().x, -10);
+}
+
 TEST_F(Chart_Windows, Day_Steps_To_Stored_Days_And_Tells_When_There_Is_None)
 {
     Sample_Fleet{.cars = 1, .days = 1, .first_day = {2024, 2, 27}}.Store();
@@ -184,6 +200,7 @@ TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analy
     other.Store();
     Save_Row(Db(), Table::Cars, "001002", {{10, "30"}});
     Save_Row(Db(), Table::Quick_Brakes, key.Text(), {{2, "1030205A28"}});
+    // An export changes the selection alone; the daily report also loads the other trip.
     const auto analyse_other_car = [&] {
         Open_Analysis(Analysis::Quick_Brakes);
         Enter_Date(*Front(), "TDBDate1_0", other.first_day);
@@ -191,6 +208,10 @@ TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analy
         Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 2, 0);
         Click(*Front(), "Command1_0");
         ASSERT_EQ(g_Cls_Report->Key(), other.Key(1, 0));
+        Open_Analysis(Analysis::Daily_Report);
+        Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), 2, 0);
+        Click(*Front(), "Command1_0");
+        ASSERT_EQ(g_Cls_DB->Key(), other.Key(1, 0));
     };
     const auto heading = [](QWidget& window) {
         const qsizetype earlier = Printed_Pdfs().size();
@@ -225,8 +246,9 @@ TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analy
     EXPECT_TRUE(Picture().Shapes() == zoomed); // also the line of this car's limit
     EXPECT_EQ(Cells({0, 3, 5}), "001001|40|");
     EXPECT_EQ(heading(hour), hour_printed);
-    Click(hour, "SSCommand1"); // an hour step takes the trip from the selection
-    EXPECT_EQ(Cells({0}), "001002");
+    Click(hour, "SSCommand1");
+    EXPECT_EQ(Cells({0, 1}), "001001|000101");
+    EXPECT_EQ(Cells({2}).left(2), "11");
 }
 
 TEST_F(Chart_Windows, Hour_Flags_Events_By_The_Cars_Own_Limit)

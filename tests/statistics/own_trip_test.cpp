@@ -1,0 +1,283 @@
+#include "analysis/frm_oversp.h"
+#include "analysis/frmreport_main.h"
+#include "charts/curves.h"
+#include "charts/geometry.h"
+#include "platform/picture_box.h"
+#include "sample/sample_fleet.h"
+#include "statistics/frm_daydrive.h"
+#include "statistics_test.h"
+#include "support/pdf.h"
+#include "support/screenshot.h"
+
+#include <QLineEdit>
+
+// Windows open side by side, each on its own trip: whatever another window loads, the one brought to the
+// front shows, reads out and prints the trip that it drew.
+
+namespace tavik::statistics {
+namespace {
+
+using namespace analysis;
+
+constexpr int day_link = 12;
+constexpr int hour_link = 13;
+
+/// What a window shows and prints of its trip.
+struct Looks {
+    QStringList shown;
+    std::vector<Drawing> pictures;
+    QString printed;
+    /// For each column of the printed pages, the topmost row of the curve's colour; -1 for none.
+    std::vector<int> speed_curve;
+    std::vector<int> rpm_curve;
+    QStringList shown_after_print;
+    /// After the window's own day or hour step, if it has one.
+    QStringList shown_after_step;
+};
+
+/// Every read-out and grid cell, by the control's name.
+QStringList Shown_Texts(QWidget& window)
+{
+    QStringList texts;
+    for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+        if (!field->objectName().isEmpty() && !field->objectName().startsWith("qt_"))
+            texts << field->objectName() + "=" + field->text();
+    for (const Grid* grid : window.findChildren<Grid*>())
+        for (int row = 0; row < grid->Rows(); ++row)
+            texts << grid->objectName() + "=" + Row_Texts(*grid, row).join('|');
+    for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
+        texts << "cursor=" + QString::number(picture->Line_Base().x);
+    texts.sort();
+    return texts;
+}
+
+std::vector<int> Curve(const QImage& page, Colour colour)
+{
+    const QColor wanted = To_QColor(colour);
+    std::vector<int> tops(page.width(), -1);
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = 0; y < page.height() && tops[x] < 0; ++y) {
+            const QColor pixel = page.pixelColor(x, y);
+            if (std::abs(pixel.red() - wanted.red()) < 40 && std::abs(pixel.green() - wanted.green()) < 40 &&
+                std::abs(pixel.blue() - wanted.blue()) < 40)
+                tops[x] = y;
+        }
+    return tops;
+}
+
+class Own_Trip;
+
+/// A window that shows one trip, and how the user gets it on car `car` of the day.
+struct Shown_Window {
+    const char* name;
+    QWidget& (*open)(Own_Trip& test, int car);
+    const char* print_button;
+    void (*step)(QWidget& window);
+};
+
+/// A way to open another window on a trip.
+struct Opener {
+    const char* name;
+    /// The windows that it fills or draws into.
+    QStringList windows;
+    void (*open)(Own_Trip& test, int car);
+};
+
+struct Pair {
+    int shown;
+    int opener;
+};
+
+class Own_Trip : public Statistics_Test, public testing::WithParamInterface<Pair> {
+public:
+    static const std::vector<Shown_Window>& Shown_Windows();
+    static const std::vector<Opener>& Openers();
+
+protected:
+    Own_Trip()
+    {
+        fleet.Store();
+        Save_Row(Db(), Table::Cars, fleet.Key(0, 0).car, {{5, "4.25"}});
+        Save_Row(Db(), Table::Cars, fleet.Key(1, 0).car, {{5, "2.0"}, {10, "60"}});
+    }
+
+    /// Picks the car's row of the first day in the analysis window, and previews.
+    QWidget& Preview(Analysis kind, int car)
+    {
+        Open_Analysis(kind);
+        Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+        Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), car + 1, 0);
+        Click(*Front(), "Command1_0");
+        return *Front();
+    }
+
+    /// Puts the cursor in the middle, then walks right to where the car moves with its engine running.
+    static QWidget& Onto_Driving(QWidget& window)
+    {
+        auto& picture = Control<Picture_Box>(window, "Picture2");
+        const double x = (charts::g_Graph_Left + charts::g_Graph_Right) / 2;
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.To_Pixel(x, charts::g_Speed_Top + 100));
+        const auto cell = [&](int index) { return Text_Of(window, QString("TDBText1_%1").arg(index)); };
+        const int rpm_cell = window.objectName() == "frmReport_Operation" ? 15 : 14;
+        for (int step = 0; step < 1800 && (cell(3) == "0" || cell(rpm_cell) == "0"); ++step)
+            Press(window, Qt::Key_Right);
+        EXPECT_NE(cell(rpm_cell), "0") << "no driving found";
+        return window;
+    }
+
+    void Follow_Status_Link(int car, int column)
+    {
+        Open<Frm_daydrive>();
+        Enter_Date(*Front(), "TDBDate1", fleet.first_day);
+        for (int row = Front_Grid().Fixed_Rows(); row < Front_Grid().Rows(); ++row)
+            if (Front_Grid().Text(row, 1) == fleet.Key(car, 0).car)
+                return Click_Cell(Front_Grid(), row, column);
+        FAIL() << "no row of the car";
+    }
+
+    /// Clicks the first event that leads to its second.
+    void Follow_Event(int car)
+    {
+        auto& list = Open<Frm_oversp>();
+        list.Fill(fleet.Key(car, 0));
+        auto& grid = Control<Grid>(list, "VSFlexGrid1");
+        for (int row = grid.Fixed_Rows(); row < grid.Rows() && Front() == &list; ++row)
+            if (grid.Text(row, 1).size() > 5)
+                Click_Cell(grid, row, 1);
+        ASSERT_EQ(Front()->objectName(), "frmReport_SecOperation");
+    }
+
+    Looks Look_At(QWidget& window, const Shown_Window& shown, const QString& kept_as)
+    {
+        Looks looks;
+        looks.shown = Shown_Texts(window);
+        for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
+            looks.pictures.push_back(picture->Shapes());
+        const qsizetype earlier = Printed_Pdfs().size();
+        Click(window, shown.print_button);
+        const Pdf pdf(Printed_Pdfs().value(earlier));
+        Keep_File(pdf.Path(), kept_as + ".pdf");
+        for (int page = 1; page <= pdf.Page_Count(); ++page) {
+            looks.printed += pdf.Text(page);
+            const QImage image = pdf.Image(page);
+            for (auto [curve, colour] : {std::pair{&looks.speed_curve, charts::speed_colour},
+                                         {&looks.rpm_curve, charts::rpm_colour}}) {
+                const std::vector<int> tops = Curve(image, colour);
+                curve->insert(curve->end(), tops.begin(), tops.end());
+            }
+        }
+        looks.shown_after_print = Shown_Texts(window);
+        if (shown.step) {
+            shown.step(window);
+            looks.shown_after_step = Shown_Texts(window);
+        }
+        return looks;
+    }
+
+    const Sample_Fleet fleet{.cars = 2, .days = 2};
+};
+
+const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
+{
+    static const std::vector<Shown_Window> windows{
+        {"frmReport_Operation",
+         [](Own_Trip& test, int car) -> QWidget& {
+             return Onto_Driving(test.Preview(Analysis::Day_Chart, car));
+         },
+         "Command1_3", [](QWidget& window) { Press(window, Qt::Key_PageUp); }},
+        {"frmReport_SecOperation",
+         [](Own_Trip& test, int car) -> QWidget& {
+             return Onto_Driving(test.Preview(Analysis::Hour_Chart, car));
+         },
+         "Command1_3", [](QWidget& window) { Click(window, "SSCommand1"); }},
+        {"frmReport_DriveDay1",
+         [](Own_Trip& test, int car) -> QWidget& { return test.Preview(Analysis::Daily_Report, car); },
+         "Command1_3", nullptr},
+        {"Frm_oversp",
+         [](Own_Trip& test, int car) -> QWidget& {
+             Click(test.Preview(Analysis::Day_Chart, car), "Command1_1");
+             return *test.Front();
+         },
+         "Command5", nullptr},
+    };
+    return windows;
+}
+
+const std::vector<Opener>& Own_Trip::Openers()
+{
+    static const std::vector<Opener> openers{
+        {"Hour_Chart_Kind",
+         {"frmReport_SecOperation"},
+         [](Own_Trip& test, int car) { test.Preview(Analysis::Hour_Chart, car); }},
+        {"Day_Chart_Kind",
+         {"frmReport_Operation"},
+         [](Own_Trip& test, int car) { test.Preview(Analysis::Day_Chart, car); }},
+        {"Daily_Report_Kind",
+         {"frmReport_DriveDay1"},
+         [](Own_Trip& test, int car) { test.Preview(Analysis::Daily_Report, car); }},
+        {"Status_Day_Link",
+         {"frmReport_Operation"},
+         [](Own_Trip& test, int car) { test.Follow_Status_Link(car, day_link); }},
+        {"Status_Hour_Link",
+         {"frmReport_SecOperation"},
+         [](Own_Trip& test, int car) { test.Follow_Status_Link(car, hour_link); }},
+        {"Event_Row",
+         {"Frm_oversp", "frmReport_SecOperation"},
+         [](Own_Trip& test, int car) { test.Follow_Event(car); }},
+        {"Per_Second_Button",
+         {"frmReport_Operation", "frmReport_SecOperation"},
+         [](Own_Trip& test, int car) {
+             Click(Onto_Driving(test.Preview(Analysis::Day_Chart, car)), "Command2");
+         }},
+        {"Hour_Steps",
+         {"frmReport_SecOperation"},
+         [](Own_Trip& test, int car) { Click(test.Preview(Analysis::Hour_Chart, car), "SSCommand1"); }},
+    };
+    return openers;
+}
+
+TEST_P(Own_Trip, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
+{
+    const Shown_Window& shown = Shown_Windows().at(GetParam().shown);
+    const Opener& opener = Openers().at(GetParam().opener);
+    const int car_a = 0;
+    const int car_b = 1;
+    const Looks expected = Look_At(shown.open(*this, car_a), shown, QString(shown.name) + "_fresh");
+
+    QWidget& window = shown.open(*this, car_a);
+    opener.open(*this, car_b);
+    ASSERT_NE(Front(), &window);
+    frame.setCurrentWidget(&window);
+    const Looks looks = Look_At(window, shown, QString(shown.name) + "_after_" + opener.name);
+
+    EXPECT_EQ(looks.shown, expected.shown);
+    EXPECT_TRUE(looks.pictures == expected.pictures) << "the picture is another";
+    EXPECT_EQ(looks.printed, expected.printed);
+    EXPECT_TRUE(looks.speed_curve == expected.speed_curve) << "the printed speed curve is another";
+    EXPECT_TRUE(looks.rpm_curve == expected.rpm_curve) << "the printed RPM curve is another";
+    EXPECT_EQ(looks.shown_after_print, expected.shown_after_print);
+    EXPECT_EQ(looks.shown_after_step, expected.shown_after_step);
+}
+
+/// Each window with each opener that leaves it alone.
+std::vector<Pair> All_Pairs()
+{
+    std::vector<Pair> pairs;
+    for (int shown = 0; shown < std::ssize(Own_Trip::Shown_Windows()); ++shown)
+        for (int opener = 0; opener < std::ssize(Own_Trip::Openers()); ++opener)
+            if (!Own_Trip::Openers()[opener].windows.contains(Own_Trip::Shown_Windows()[shown].name))
+                pairs.push_back({shown, opener});
+    return pairs;
+}
+
+std::string Pair_Name(const testing::TestParamInfo<Pair>& info)
+{
+    return QString("%1_After_%2")
+        .arg(Own_Trip::Shown_Windows()[info.param.shown].name, Own_Trip::Openers()[info.param.opener].name)
+        .toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every_Window_With_Every_Opener, Own_Trip, testing::ValuesIn(All_Pairs()), Pair_Name);
+
+} // namespace
+} // namespace tavik::statistics
