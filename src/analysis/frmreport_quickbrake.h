@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/graph_window.h"
+#include "shell/report_selection.h"
 
 namespace tavik::analysis {
 
@@ -25,7 +26,17 @@ private:
     void Step_Cursor(bool is_forward);
     void Picture2_MouseUp(Qt::MouseButton button, float x, float y);
     void Print_Page() const;
+    /// Puts this window's brakes back into the trip state, where other windows may have loaded others.
+    void Take_Brakes() const;
 
+    /// What the window was created on.
+    struct Brakes {
+        Cls_Report selection;
+        QString speeds;
+        QString times;
+        QString day;
+    };
+    Brakes m_brakes;
     int m_Brake_No = 1;
 };
 

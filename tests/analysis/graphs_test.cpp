@@ -148,6 +148,24 @@ TEST_F(Graphs, Quick_Brake_Shows_Each_Brake_Steps_Its_Cursor_And_Prints_It)
     EXPECT_EQ(All_Rows(), stored);
 }
 
+TEST_F(Graphs, Quick_Brake_Goes_On_With_Its_Own_Brakes_After_Another_Trip_Was_Charted)
+{
+    Load_Trip_With_Brakes();
+    auto& window = Open<frmReport_QuickBrake>();
+    Key(Qt::Key_PageUp);
+    const QString shown = Cells({0, 1, 2, 3, 4, 5, 6});
+    const QString printed = Print("Command1_0").Text();
+    Key(Qt::Key_PageDown);
+
+    Preview(Analysis::Day_Chart, 2);
+    Press(*Front(), Qt::Key_PageDown); // a day step forgets the pack day's brakes
+    ASSERT_TRUE(g_Cls_DB->Brack_Buffer_Data.isEmpty());
+    frame.setCurrentWidget(&window);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(Cells({0, 1, 2, 3, 4, 5, 6}), shown);
+    EXPECT_EQ(Print("Command1_0").Text(), printed);
+}
+
 TEST_F(Graphs, Quick_Brake_Without_A_Record_Shows_Nothing_Of_The_Graph_Before)
 {
     Load_Trip_With_Brakes();
