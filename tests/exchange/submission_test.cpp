@@ -63,7 +63,7 @@ TEST_F(Submission_Window, Writes_A_Line_For_Each_Minute_Of_Driving)
     Add_Trip(trip,
              {{Table::Speeds, Minute_String({{0, "FF"}, {478, "0A"}, {479, "FF"}, {480, "FE"}, {482, "01"}})},
               {Table::Distances,
-               Minute_String({{478, "05"}, {479, "85"}, {480, "05"}, {481, "FF"}, {482, "B0"}})}});
+               Minute_String({{478, "05"}, {479, "85"}, {480, "05"}, {481, "80"}, {482, "B0"}})}});
     EXPECT_EQ(Output_File("20240320_서울12가3456_00_0000017.TXT"),
               "rxn100###############################11\xBC\xAD\xBF\xEF"
               "12\xB0\xA1"
@@ -157,6 +157,27 @@ TEST_F(Submission_Window, Names_The_Trip_That_Failed_And_Leaves_No_Part_Of_Its_F
     Save_Row(Db(), Table::Cars, trip.car, {{5, "4.25"}});
     const Full_Disk full(300'000);
     expect_failure("3600");
+}
+
+TEST_F(Submission_Window, Stops_At_A_Distance_That_Was_Never_Recorded_And_Keeps_The_Files_Before)
+{
+    const Trip_Key next{"001002", "000017", "240320"};
+    Add_Trip(trip, {{Table::Speeds, "01"}, {Table::Distances, Minute_String({{0, "95"}, {1, "A5"}})}});
+    const std::pair<QString, QString> cases[] = {
+        {Minute_String({}).chopped(2), "2879"},
+        {Minute_String({{7, "FF"}}), "15"},
+        {Minute_String({{7, "-1"}}), "15"},
+        {Minute_String({{7, "5 "}}), "15"},
+        {"", "1"},
+    };
+    for (const auto& [distances, position] : cases) {
+        Add_Trip(next, {{Table::Speeds, "01"}, {Table::Distances, distances}});
+        EXPECT_THAT(Output(), ElementsAre("데이터생성실패001002000017240320  " + position));
+        EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+        EXPECT_THAT(List_Files(Path("report/1")), ElementsAre(plain_name));
+    }
+    Delete_Row(Db(), Table::Distances, next.Text());
+    EXPECT_EQ(Output_File("20240320_001002_00_0000017.TXT").mid(81, 4), "0000") << "no distances recorded";
 }
 
 TEST_F(Submission_Window, Keeps_The_Company_In_The_Configuration_Record)
