@@ -1,5 +1,6 @@
 #include "pack/frmdb_main1.h"
 
+#include "pack/selective_import.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "shell/controls.h"
@@ -69,7 +70,7 @@ bool frmDB_Main1::Load_Vkr_File(const QString& path)
     const Busy_Pointer busy;
     if (g_Cls_DB->DB_Save_D_D12_file(*key, path))
         return true;
-    Complain("분당 데이터 생성 에러");
+    Complain(minutes_not_derived_message);
     return false;
 }
 

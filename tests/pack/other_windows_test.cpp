@@ -56,7 +56,8 @@ TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_
     EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("수신 완료"));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
     Refuse_Writes(Table::Trips);
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("분당 데이터 읽기 실패  240311"));
+    EXPECT_THAT(Press_Button("Cmd_Save"),
+                ElementsAre("분당 데이터 생성 에러", "분당 데이터 읽기 실패  240311"));
     Refuse_Writes(Table::Distances);
     EXPECT_THAT(Press_Button("Cmd_Save"),
                 ElementsAre("초당 데이터 생성 에러", "초당 데이터 읽기 실패  240311"));
