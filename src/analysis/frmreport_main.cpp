@@ -107,9 +107,9 @@ void frmReport_Main::Start_Analysis() const
 {
     switch (Analysis{Kind()}) {
     case Analysis::Hour_Chart:
-        return Open_Hour_Chart(Start_Hour);
+        return Open_Hour_Chart(Start_Hour, 0, QString(Text::Print));
     case Analysis::Day_Chart:
-        return Open_Day_Chart();
+        return Open_Day_Chart(QString(Text::Print));
     case Analysis::Quick_Brakes:
         return Run(exports::Export_Quick_Brake);
     case Analysis::Overspeeds:

@@ -98,7 +98,7 @@ void Frm_daydrive::Open_Chart(int row, int column)
     g_Cls_Report->Start_Date = m_day->Yymmdd();
     g_Cls_Report->Car_Code = m_grid->Text(row, car_column);
     g_Cls_Report->Driver_Code = m_grid->Text(row, driver_column);
-    column == day_chart_column ? analysis::Open_Day_Chart() : analysis::Open_Hour_Chart();
+    column == day_chart_column ? analysis::Open_Day_Chart(QString(Text::Print)) : analysis::Open_Hour_Chart();
 }
 
 } // namespace tavik::statistics
