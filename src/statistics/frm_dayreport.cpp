@@ -2,8 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "platform/program_folder.h"
 #include "statistics/template_export.h"
 #include "store/cls_db.h"
+#include "store/row_merge.h"
 #include "strings/common.h"
 
 namespace tavik::statistics {
@@ -86,6 +88,11 @@ void frm_dayreport::Day_Report_Excel()
                            {{"A1", Text::Daily_Operation_Information},
                             {"A2", day_caption},
                             {"B2", m_day->date().toString("yy-MM-dd")}});
+}
+
+Foreign_Database frm_dayreport::DB_RSet_D_D1() const
+{
+    return tavik::DB_RSet_D_D1(File_Path(Folder::Exp, "db1.mdb"));
 }
 
 } // namespace tavik::statistics

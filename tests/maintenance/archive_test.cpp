@@ -234,6 +234,14 @@ TEST_F(Archives, That_Cannot_Be_Read_Or_Stored_Change_Nothing_And_Show_No_Succes
         Expect_Failure({}, Site::Database_Tools_Or_Saved_File_Command);
         EXPECT_EQ(All_Rows(), stored) << archive;
     }
+    const QString garbled = Put_File("garbled/" + QFileInfo(name).baseName() + ".mdb", QByteArray(9000, 'x'));
+    Pack_Archive(Put_File("garbled_archive/" + name, {}), {garbled});
+    Import(Path("garbled_archive/" + name));
+    EXPECT_THAT(Take_Messages(), testing::IsEmpty());
+    EXPECT_THAT(Take_Errors(),
+                testing::ElementsAre(Site::DB_RSet_D_D, Site::Database_Tools_Or_Saved_File_Command));
+    EXPECT_EQ(All_Rows(), stored);
+
     const Full_Disk full(20'000);
     Import(sound);
     Expect_Failure({}, Site::Database_Tools_Or_Saved_File_Command);
