@@ -133,6 +133,14 @@ TEST_F(Archives, That_Cannot_Be_Made_Delete_Nothing)
     expect_both([&] { Make_Folder(Path("exp/240301240303.zip.part")); }, "압축실패", "압축실패");
     expect_both([&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); }, no_database, no_database);
     expect_both([&] { Remove_File(Export_Database_Path()); }, no_database, no_database);
+    for (const auto& spoil :
+         std::vector<std::function<void()>>{[&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); },
+                                            [] { Remove_File(Export_Database_Path()); }}) {
+        spoil();
+        Export<frmPack_export>(1, 3);
+        EXPECT_EQ(Take_Messages(), QStringList{no_database});
+        EXPECT_THAT(Take_Errors(), testing::ElementsAre(Site::DB_RSet_D_D, Site::Maintenance));
+    }
 
     Export<frmPack_export>(20, 20);
     EXPECT_EQ(Take_Messages().first(), question) << "The work file was not renewed";
