@@ -184,6 +184,7 @@ TEST_F(Selectors, Summary_Lists_The_Period_Or_A_Routes_First_Day_And_Needs_Both_
     EXPECT_EQ(Picks(), "001002 000102 240302");
     Enter_Period(2, 1);
     EXPECT_EQ(Picks(), "001001 000101, 001002 000102, 001003 000103, 001004 000104");
+    EXPECT_EQ(Text_Of(window, "Combo2"), "200");
 
     Type(window, "TDBCombo1", key.car);
     Click(window, "Command1_2");

@@ -27,6 +27,7 @@ TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Reque
     QWidget& window = Open<Frm_daydrive>();
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_EQ(Query(), both);
+    EXPECT_EQ(Front_Grid().Rows(), 4);
     EXPECT_EQ(Front_Grid().Look(1, 12).back, grid_colour::base);
     EXPECT_EQ(Front_Grid().Look(2, 12).back, Colour{0x8080FF});
     EXPECT_EQ(Export().Rows(), (QStringList{"Daily Operation status", "", "Date|2024-03-20",
@@ -49,6 +50,7 @@ TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Reque
     EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
     Enter_Date(window, "TDBDate1", {2024, 3, 20});
     EXPECT_EQ(Listed().size(), 1);
+    EXPECT_EQ(Front_Grid().Rows(), 4);
 }
 
 TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged_Trip)
