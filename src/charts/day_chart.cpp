@@ -121,8 +121,9 @@ private:
             const int next_km = To_Whole(Distance_Search(std::min(minute + 1, minutes_per_day - 1)));
             const auto climbs = [](int total) { return total / stroke_km % 2 == 0; };
             const auto y = [&](int along) { return Make_Y_D(climbs(km) ? along : stroke_km - along); };
-            const QPointF from(X(minute), y(km % stroke_km));
-            line(from, {X(minute + 1), y(climbs(next_km) == climbs(km) ? next_km % stroke_km : stroke_km)});
+            const QPointF from(Make_X_D(m_db, minute), y(km % stroke_km));
+            line(from, {Make_X_D(m_db, minute + 1),
+                        y(climbs(next_km) == climbs(km) ? next_km % stroke_km : stroke_km)});
             if (minute == m_range.first)
                 line({from.x(), g_Graph_Bottom}, from);
         }

@@ -25,6 +25,21 @@ std::optional<Trip_Key> Key_Of(const QString& car, const QString& path)
     return name.size() == name_length && Day_Date(key.day).isValid() ? std::optional(key) : std::nullopt;
 }
 
+/// A second file and the database's sizes are shown, and nothing fills them.
+void Add_Idle_Rows(QFormLayout& form)
+{
+    QPushButton* second_browse = Make_Button("Command3", "File Name", "folder");
+    form.addRow(QString(), Row_Of({Grows(Make_Read_Out("TDBText3")), second_browse}));
+    const std::array<std::array<QString, 4>, 2> sizes{
+        {{"Label1", "Database Before Size", "TDBText1", "Label3"},
+         {"Label2", "Database After Size", "TDBText2", "Label4"}}};
+    for (const auto& [label, caption, field, unit] : sizes) {
+        QLineEdit* size = Make_Read_Out(field);
+        size->setAlignment(Qt::AlignRight);
+        form.addRow(Make_Label(label, caption), Row_Of({size, Make_Label(unit, "Byte")}));
+    }
+}
+
 } // namespace
 
 frmDB_Main1::frmDB_Main1()
@@ -37,8 +52,9 @@ frmDB_Main1::frmDB_Main1()
     QPushButton* start = Make_Main_Button("Command1_0", "시 작", "import");
     On_Click(start, site, [this] { Command1_Click(); });
 
-    QLayout* inputs =
+    QFormLayout* inputs =
         Form_Of({{"차량번호", Row_Of({m_car, Stretch{}})}, {"파일선택", Row_Of({Grows(m_path), browse})}});
+    Add_Idle_Rows(*inputs);
     QWidget* card = Task_Card("file", Make_Label("Heading", windowTitle()), Text::Saved_File_Note, {inputs});
     setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command1_1", this)}));
 }

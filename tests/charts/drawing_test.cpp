@@ -33,6 +33,19 @@ TEST_F(Charts, Are_Measured_In_Whole_Steps_With_Values_Held_In_Their_Bands)
     EXPECT_FLOAT_EQ(Make_Y_R(0), g_Speed_Top);
 }
 
+TEST_F(Charts, Report_A_Zoom_Of_Nothing_In_Each_Curves_Own_Mapping)
+{
+    const Picture_Box box(12000, 6000);
+    Graph_Init(db, box);
+    Zoom(8, 14);
+    EXPECT_EQ(Make_X_D(db, 600), 5040);
+    EXPECT_EQ(Make_X_D(db, 0), g_Graph_Left);
+    Zoom(8, 8);
+    EXPECT_EQ(Make_X_D(db, 600), 0);
+    EXPECT_EQ(Make_X(db, 600), 0);
+    EXPECT_THAT(Take_Errors(), ElementsAre(Site::Make_X_D, Site::Make_X));
+}
+
 /// The digits take about 0.7 of a line's height.
 void Expect_Readable(const Drawing_Target& target)
 {

@@ -6,6 +6,7 @@
 #include "store/schema.h"
 #include "support/window_test.h"
 
+#include <QApplication>
 #include <QProgressBar>
 
 namespace tavik::exchange {
@@ -200,6 +201,29 @@ TEST_F(Submission_Window, Keeps_The_Company_In_The_Configuration_Record)
     Check_Looks("Frm_st", Open<Frm_st>);
     EXPECT_EQ(Text_Of(*Front(), "Text1") + '|' + Text_Of(*Front(), "Text2"), "O'Bus.COM|1234567");
     EXPECT_TRUE(Text_Of(*Front(), "Label11").contains(Path("")));
+}
+
+TEST_F(Submission_Window, Has_Its_Buttons_On_Top_And_Each_Example_Just_Above_Its_Box)
+{
+    QWidget& window = Open<Frm_st>();
+    QApplication::processEvents();
+    const QRect output = Place_Of(window, "Cmd_Save");
+    const QRect close = Place_Of(window, "Command1");
+    EXPECT_EQ(output.top(), close.top());
+    EXPECT_LT(output.right(), close.left());
+    for (const QString name : {"Heading", "SSPanel1", "SSPanel2", "SSPanel3", "Label4", "Label3"})
+        EXPECT_LT(output.bottom(), Place_Of(window, name).top()) << name;
+
+    const QRect company = Place_Of(window, "Text1");
+    const QRect business_number = Place_Of(window, "Text2");
+    EXPECT_EQ(company.top(), business_number.top());
+    EXPECT_LT(company.right(), business_number.left());
+    for (const auto& [example, box] : {std::pair{"Label4", company}, {"Label3", business_number}}) {
+        const QRect above = Place_Of(window, example);
+        EXPECT_LE(above.bottom(), box.top()) << example;
+        EXPECT_GE(above.bottom(), box.top() - 8) << example;
+        EXPECT_TRUE(above.left() < box.right() && box.left() < above.right()) << example;
+    }
 }
 
 } // namespace

@@ -202,13 +202,13 @@ TEST_F(Migration, Starts_Only_With_A_Period_A_Kind_And_Its_Paths)
 
 TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
 {
-    const auto expect_failure = [&](const QString& cause) {
+    const auto expect_failure = [&](const QString& cause, std::vector<Site> sites = {Site::Migration}) {
         const QStringList told = Start();
         EXPECT_TRUE(told.size() == 1 && told[0].contains(cause)) << told.join('|');
-        EXPECT_EQ(Take_Errors(), std::vector{Site::Migration});
+        EXPECT_EQ(Take_Errors(), sites);
     };
     Click(Open<frm_dbmove>(), "SSOption3");
-    expect_failure("tavik.mdb");
+    expect_failure("tavik.mdb", {Site::DB_RSet_D_D, Site::Migration});
 
     Pick("Cmd2", Make_Source());
     Database(Path("source.mdb")).Execute("INSERT INTO S_D1 (D_F1, D_F6) VALUES ('000002', '101')");
