@@ -162,7 +162,7 @@ void frmReport_SecOperation::Step_Hour(int step)
 {
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
-        return Inform("데이터가 없읍니다");
+        return Tell("데이터가 없읍니다");
     Take_Chart();
     Load_Hour(*g_Cls_Report, Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
 }
