@@ -45,7 +45,7 @@ void Frm_consume::Day_Fuel_Query()
     m_grid->Clear_Data();
     const std::vector<Trip_Fuel> trips = Day_Fuel_Use(g_Cls_DB->Connection(), m_day->Yymmdd());
     if (trips.empty())
-        return Inform(Text::No_Data);
+        return Tell(Text::No_Data);
     for (const Trip_Fuel& trip : trips)
         m_grid->Append_Row(Row_Texts(m_grid->Rows(), trip));
 }
