@@ -41,7 +41,7 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 }
 
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
-                     QProgressBar* bar)
+                     QProgressBar* bar, Buttons_Place place)
 {
     QBoxLayout* footer = Row_Of(buttons);
     if (bar) {
@@ -53,7 +53,8 @@ QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<La
     } else {
         footer->insertStretch(0, 1);
     }
-    QLayout* task = Column_Of({Column_Of(cards), footer});
+    QLayout* task = place == Buttons_Place::Below ? Column_Of({Column_Of(cards), footer})
+                                                  : Column_Of({footer, Column_Of(cards)});
     return Column_Of({Stretch{}, Row_Of({Stretch{}, task, Stretch{}}), Grows(Stretch{}, 2)});
 }
 
