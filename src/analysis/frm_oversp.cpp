@@ -33,7 +33,7 @@ Frm_oversp::Frm_oversp() : Child_Window("Frm_oversp", title, "list"), VSFlexGrid
                 [this](int row) { Guard(Site::Analysis, [&] { Open_Event(row); }); });
     setLayout(Centred_Column_Of({Grows(VSFlexGrid1), Row_Of({Stretch{}, print, exit})}));
     if (!Guard(Site::Analysis, [this] { Prepare_Grid(); }))
-        Inform("form loading failue");
+        Tell("form loading failue");
 }
 
 void Frm_oversp::Prepare_Grid()

@@ -59,7 +59,7 @@ void frmPack_print::Cmd_delete_Click() const
     if (!Guard(Site::Analysis, [&] { is_complete = Print_Day_Graphs(); }))
         Complain(Text::Print_Error);
     else if (is_complete)
-        Inform("출력완료");
+        Tell("출력완료");
 }
 
 bool frmPack_print::Print_Day_Graphs() const

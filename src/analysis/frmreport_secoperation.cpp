@@ -158,7 +158,7 @@ void frmReport_SecOperation::Step_Hour(int step)
     Take_Chart();
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
-        return Inform("데이터가 없읍니다");
+        return Tell("데이터가 없읍니다");
     Load_Hour(Selection(), Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
 }
 

@@ -104,20 +104,20 @@ bool Frm_st::Is_Company_Entered() const
 void Frm_st::Command2_Click()
 {
     if (!Is_Company_Entered())
-        return Warn("회사명과 사업자번호를 입력하세요");
+        return Tell("회사명과 사업자번호를 입력하세요");
     bool is_saved = false;
     if (!Guard(Site::Exchange, [&] {
             is_saved = Save_Company(g_Cls_DB->Connection(), m_company->text(), m_business_number->text());
         }))
         return Complain(Text::Save_Failed);
     if (is_saved)
-        Inform("저장되었습니다");
+        Tell("저장되었습니다");
 }
 
 void Frm_st::Cmd_Save_Click()
 {
     if (!Is_Company_Entered())
-        return Warn("회사명과 사업자번호를 입력하신 후 저장 버튼을 누르세요 !");
+        return Tell("회사명과 사업자번호를 입력하신 후 저장 버튼을 누르세요 !");
     m_business_number->setText(m_business_number->text().rightJustified(business_number_length, '0'));
     const auto period = m_period.Checked();
     if (!period)
@@ -136,8 +136,8 @@ void Frm_st::Cmd_Save_Click()
         submission.Write(trips, [this](int done) { Show_Progress(*m_progress, done); });
     });
     if (!succeeded)
-        return Complain("데이터생성실패" + submission.Place());
-    Inform(trips.empty() ? "데이터가 없습니다" : "완료");
+        return Tell("데이터생성실패" + submission.Place());
+    Tell(trips.empty() ? "데이터가 없습니다" : "완료");
 }
 
 } // namespace tavik::exchange

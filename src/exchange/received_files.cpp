@@ -73,8 +73,8 @@ void Tell_Of_Kept_Files(const QStringList& names)
     QStringList lines = names.mid(0, most_names_shown);
     if (names.size() > lines.size())
         lines << QString(Text::More_Files).arg(names.size() - lines.size());
-    Complain(QString(reception_failed) + "\n\n" +
-             QString(Text::Files_Kept).arg(Folder_Path(Folder::Exp), lines.join('\n')));
+    Tell(QString(reception_failed) + "\n\n" +
+         QString(Text::Files_Kept).arg(Folder_Path(Folder::Exp), lines.join('\n')));
 }
 
 } // namespace
@@ -87,8 +87,8 @@ void Process_Exp_Folder()
     if (names.isEmpty())
         return;
     if (std::ranges::count(names, File_Kind::Archive, Kind_Of) == 0)
-        return Inform(nothing_received);
-    Inform(Text::New_Data_Found);
+        return Tell(nothing_received);
+    Tell(Text::New_Data_Found);
 
     QStringList kept;
     const auto take_in = [&](File_Kind kind, const std::function<void(const QString& path)>& handle) {
@@ -110,7 +110,7 @@ void Process_Exp_Folder()
     take_in(File_Kind::Database, [&](const QString& path) {
         Merge_Received_Db(path);
         if (kept.isEmpty())
-            Inform(Text::Operation_Success);
+            Tell(Text::Operation_Success);
     });
     if (!kept.isEmpty())
         Tell_Of_Kept_Files(kept);

@@ -47,7 +47,7 @@ Pass Fetch_Server_Folder(const Cls_Config& config, int port, Fetched_Names& fetc
 bool Fetch_From_Server(const Cls_Config& config, int port)
 {
     if (config.S_CompanyCode == no_company_code) {
-        Complain(reception_failed);
+        Tell(reception_failed);
         return true;
     }
     if (config.S_IP.isEmpty())
@@ -56,17 +56,17 @@ bool Fetch_From_Server(const Cls_Config& config, int port)
     Fetched_Names fetched;
     const Pass first = Fetch_Server_Folder(config, port, fetched);
     if (first == Pass::Empty) {
-        Inform(nothing_received);
+        Tell(nothing_received);
         return false;
     }
     if (first != Pass::Complete) {
-        Complain(reception_failed);
+        Tell(reception_failed);
         return false;
     }
     // More may have arrived during the first pass.
     const Pass second = Fetch_Server_Folder(config, port, fetched);
     if (second == Pass::Unreachable || second == Pass::Broken_Off)
-        Complain(reception_failed);
+        Tell(reception_failed);
     return second != Pass::Broken_Off;
 }
 
@@ -75,7 +75,7 @@ bool Fetch_From_Server(const Cls_Config& config, int port)
 void Remote_Reception(int port)
 {
     if (Fetch_From_Server(*g_Cls_Config, port) && !Guard(Site::Exchange, Process_Exp_Folder))
-        Complain(reception_failed);
+        Tell(reception_failed);
 }
 
 } // namespace tavik::exchange

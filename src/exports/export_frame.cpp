@@ -17,7 +17,7 @@ void Run_Export(const QString& message, const std::function<void()>& work)
 {
     const Busy_Pointer busy;
     if (!Guard(Site::Exports, work))
-        Inform(message);
+        Tell(message);
 }
 
 std::unique_ptr<Workbook> Open_List(const QString& file_name)
@@ -32,7 +32,7 @@ std::unique_ptr<Workbook> Open_List_Or_Say_So(const QString& file_name)
 {
     auto book = Open_List(file_name);
     if (!book)
-        Inform("엑셀 파일이 존재하지 않습니다!");
+        Tell("엑셀 파일이 존재하지 않습니다!");
     return book;
 }
 

@@ -180,7 +180,7 @@ void Export_Sec_Data_Excel(Database& db, const Selection& selection)
         For_Each_Second(
             trips, [&](const Second& second) { sheets.Add(second); }, [&] { path = Save_Workbook(*book); });
         if (path) {
-            Inform("완료");
+            Tell("완료");
             Show_Workbook(*path);
         }
     });
@@ -206,7 +206,7 @@ void Export_Sec_Data_Text(Database& db, const Selection& selection)
                 file.Write(To_Cp949(std::exchange(lines, {})));
         };
         For_Each_Second(trips, add, [&] { file.Commit(); });
-        Inform("완료");
+        Tell("완료");
     });
 }
 

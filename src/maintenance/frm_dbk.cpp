@@ -42,7 +42,8 @@ void frm_DBk::Command2_Click()
     Show_Today(); // the user vouches for the date that the check will use
     const QDate today = Today();
     if (!Confirm("상단의 날짜를 확인하세요 맞으면 확인을 클릭해주시고, 틀리면 컴퓨터의 날짜를 수정하신 후 "
-                 "다시 실행하세요"))
+                 "다시 실행하세요",
+                 Message::Icon::Information))
         return;
 
     const Busy_Pointer busy;
@@ -54,7 +55,7 @@ void frm_DBk::Command2_Click()
     if (!Guard(Site::Maintenance,
                [&] { has_trips = Delete_Impossible_Dates(g_Cls_DB->Connection(), today, follow); }))
         return Complain(Text::Delete_Failed);
-    Inform(has_trips ? "DB 검사 완료 " : "데이터가 없습니다");
+    Tell(has_trips ? "DB 검사 완료 " : "데이터가 없습니다");
 }
 
 } // namespace tavik::maintenance

@@ -106,20 +106,20 @@ void frmDB_Main::Optimise()
     if (!Guard(Site::Compact_Database, Compact_For_Next_Start))
         return;
     m_size_after->setText(Size_Text(Waiting_Copy_Path()));
-    Inform("최적화가 완료되었읍니다. 프로그램을 종료하신 후 다시 실행하여 주시기 바랍니다!");
+    Tell("최적화가 완료되었읍니다. 프로그램을 종료하신 후 다시 실행하여 주시기 바랍니다!");
 }
 
 void frmDB_Main::Import()
 {
     const QString archive = m_archive->text();
     if (archive.isEmpty())
-        return Warn(Text::Select_Import_File);
+        return Tell(Text::Select_Import_File);
     if (const QFileInfo file(archive); file.exists() && file.size() == 0)
-        return Warn(Text::No_Relevant_Data);
+        return Tell(Text::No_Relevant_Data);
 
     const Busy_Pointer busy;
     DB_Import(g_Cls_DB->Connection(), archive, Keep_Painting);
-    Inform(Text::Operation_Success);
+    Tell(Text::Operation_Success);
 }
 
 } // namespace tavik::maintenance

@@ -47,16 +47,16 @@ frmPack_delete::frmPack_delete()
 void frmPack_delete::Cmd_delete_Click()
 {
     const auto period = m_period.Checked();
-    if (!period || !Confirm(Text::Really_Delete))
+    if (!period || !Confirm(Text::Really_Delete, Message::Icon::Information))
         return;
     if (m_car->currentText().isEmpty() && m_driver->currentText().isEmpty())
-        return Warn("차량코드는 반드시 선택하세요");
+        return Tell("차량코드는 반드시 선택하세요");
 
     const Busy_Pointer busy;
     const Trip_Filter trips{period, Chosen_Code(*m_car), Chosen_Code(*m_driver)};
     if (!Guard(Site::Maintenance, [&] { Delete_Trips(g_Cls_DB->Connection(), trips); }))
         return Complain(Text::Delete_Failed);
-    Inform(Text::Deleted);
+    Tell(Text::Deleted);
 }
 
 } // namespace tavik::maintenance

@@ -35,8 +35,9 @@ void frmPack_export::Cmd_Save_Click()
         Keep_Painting();
     };
     if (!Guard(Site::Maintenance, [&] { DB_Export(*g_Cls_DB, *period, follow); }))
-        return Complain(reached == Step::Packing ? cannot_pack : cannot_create_database);
-    if (Confirm(QString(Text::Operation_Success) + "내보낸 데이터를 삭제하시겠읍니까?"))
+        return Tell(reached == Step::Packing ? cannot_pack : cannot_create_database);
+    if (Confirm(QString(Text::Operation_Success) + "내보낸 데이터를 삭제하시겠읍니까?",
+                Message::Icon::Information))
         DB_Delete_Period(*period);
 }
 
@@ -44,7 +45,7 @@ void frmPack_export::DB_Delete_Period(const Period& period)
 {
     if (!Guard(Site::Maintenance, [&] { Delete_Trips(g_Cls_DB->Connection(), {period}); }))
         return Complain(Text::Delete_Failed);
-    Inform(Text::Deleted);
+    Tell(Text::Deleted);
 }
 
 } // namespace tavik::maintenance

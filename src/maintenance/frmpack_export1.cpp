@@ -103,7 +103,7 @@ void frmPack_export1::Propose_Period()
 void frmPack_export1::Cmd_Save_Click()
 {
     if (m_period.first->date() == no_date || m_period.last->date() == no_date)
-        return Warn(Text::Period_Reversed);
+        return Tell(Text::Period_Reversed);
     const auto period = m_period.Checked();
     if (!period)
         return;
@@ -125,9 +125,9 @@ void frmPack_export1::Run(const Period& period)
     };
     bool is_compacted = false;
     if (!Guard(Site::Maintenance, [&] { is_compacted = DB_Backup(*g_Cls_DB, period, follow); }))
-        return Complain(Failure_Text(reached));
+        return Tell(Failure_Text(reached));
     m_bar->setValue(full_progress);
-    is_compacted ? Inform("최적화가 완료되었읍니다. ") : Complain(optimisation_failed);
+    Tell(is_compacted ? "최적화가 완료되었읍니다. " : optimisation_failed);
 }
 
 } // namespace tavik::maintenance

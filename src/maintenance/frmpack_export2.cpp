@@ -59,8 +59,8 @@ void frmPack_export2::Cmd_Save_Click()
                              {m_new_car->currentText(), m_new_driver->currentText()}};
     bool is_changed = false;
     if (!Guard(Site::Maintenance, [&] { is_changed = Change_Code(g_Cls_DB->Connection(), change); }))
-        return Complain("query");
-    is_changed ? Inform("완료") : Warn("동일한 차량번호 데이터가 존재합니다");
+        return Tell("query");
+    Tell(is_changed ? "완료" : "동일한 차량번호 데이터가 존재합니다");
 }
 
 } // namespace tavik::maintenance

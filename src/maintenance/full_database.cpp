@@ -23,7 +23,7 @@ void Check_Database_Size()
         return;
 
     const Busy_Pointer busy;
-    Warn("DB 용량이 가득차있읍니다. 데이터를 백업하고 압축 최적화를 시행합니다. 백업할 기간을 선택하세요 !");
+    Tell("DB 용량이 가득차있읍니다. 데이터를 백업하고 압축 최적화를 시행합니다. 백업할 기간을 선택하세요 !");
     // The window opens even so, or closing the message would bring the message again.
     Guard(Site::Maintenance, [] { Create_Database(Export_Database_Path()); });
     Open<frmPack_export1>();

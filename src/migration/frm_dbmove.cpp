@@ -113,9 +113,9 @@ void frm_dbmove::Cmd_Save_Click()
     if (!period || !m_kind)
         return;
     if (m_kind->has_day_files && m_pack_folder->text().isEmpty())
-        return Warn("Pack 폴더를 지정하여 주십시요");
+        return Tell("Pack 폴더를 지정하여 주십시요");
     if (Is_Empty_File(m_database->text()))
-        return Inform(Text::No_Relevant_Data);
+        return Tell(Text::No_Relevant_Data);
     try {
         Run_Move(*period);
     } catch (const std::exception& error) {
@@ -123,7 +123,7 @@ void frm_dbmove::Cmd_Save_Click()
         Complain(QString::fromUtf8(error.what()));
         throw;
     }
-    Inform("DB 이동 완료");
+    Tell("DB 이동 완료");
 }
 
 } // namespace tavik::migration

@@ -39,7 +39,7 @@ void Frm_drv::Form_Load()
     m_drive = Removable_Drive_With(master_file_name);
     QString registered;
     if (m_drive.isEmpty() || !Guard(Site::Reception, [&] { registered = Read_Registered_Driver(m_drive); }))
-        return Warn(no_stick_message);
+        return Tell(no_stick_message);
     for (const Row& row : g_Cls_DB->DB_RSet_D_D("SELECT D_F1 FROM S_D2 ORDER BY D_F1"))
         m_code->addItem(row.At(0).Text());
     m_code->setCurrentIndex(m_code->findText(registered));
@@ -53,7 +53,7 @@ void Frm_drv::SSCommand1_Click()
         return;
     if (Guard(Site::Reception,
               [&] { Write_Registered_Driver(m_drive, code.rightJustified(code_length, '0')); }))
-        Inform("저장 완료되었읍니다.");
+        Tell("저장 완료되었읍니다.");
     else
         Complain(no_stick_message);
 }

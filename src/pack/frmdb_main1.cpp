@@ -69,13 +69,13 @@ void frmDB_Main1::Command2_Click()
 void frmDB_Main1::Command1_Click()
 {
     if (m_car->text().size() != code_length)
-        return Warn("차량번호를 입력하세요");
+        return Tell("차량번호를 입력하세요");
     if (m_path->text().isEmpty())
-        return Warn("파일을 선택하세요");
+        return Tell("파일을 선택하세요");
     if (Load_Vkr_File(m_path->text()))
-        Inform("완  료");
+        Tell("완  료");
     else
-        Complain("파일입력 실패");
+        Tell("파일입력 실패");
 }
 
 bool frmDB_Main1::Load_Vkr_File(const QString& path)

@@ -24,15 +24,14 @@ void Tell_Outcome(const Selective_Progress& reached)
 {
     using Stage = Selective_Progress::Stage;
     if (reached.stage == Stage::Done)
-        return Inform("수신 완료");
+        return Tell("수신 완료");
     // What the store's writer of the stage says before the window names the day.
     if (reached.stage == Stage::Storing_Seconds)
         Complain("초당 데이터 생성 에러");
     if (reached.stage == Stage::Deriving_Minutes)
         Complain(minutes_not_derived_message);
-    Complain(
-        (reached.stage == Stage::Deriving_Minutes ? "분당 데이터 읽기 실패  " : "초당 데이터 읽기 실패  ") +
-        reached.day);
+    Tell((reached.stage == Stage::Deriving_Minutes ? "분당 데이터 읽기 실패  " : "초당 데이터 읽기 실패  ") +
+         reached.day);
 }
 
 } // namespace
@@ -70,7 +69,7 @@ void frmPack_Read::Form_Load()
     const QString& configured = g_Cls_Config->U_PackDir;
     m_path->setText(Holds_Image(configured) ? configured : Removable_Drive_With(master_file_name));
     if (m_path->text().isEmpty())
-        return Warn("USB가 없읍니다.!");
+        return Tell("USB가 없읍니다.!");
     Scan_Folder();
 }
 
@@ -87,7 +86,7 @@ void frmPack_Read::Scan_Folder()
     m_car->clear();
     m_progress->reset();
     if (!Guard(Site::Reception, [this] { Read_Image_Period(m_path->text()); }))
-        Complain(failure_message);
+        Tell(failure_message);
 }
 
 void frmPack_Read::Read_Image_Period(const QString& folder)
@@ -117,7 +116,7 @@ bool frmPack_Read::Is_Scanned_Image_There() const
 void frmPack_Read::Cmd_Save_Click()
 {
     if (!Is_Scanned_Image_There())
-        return Warn(no_records_message);
+        return Tell(no_records_message);
 
     const Busy_Pointer busy;
     m_progress->reset();

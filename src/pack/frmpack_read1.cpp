@@ -126,13 +126,13 @@ void frmPack_Read1::Cmd_Save_Click()
     if (has_succeeded)
         return;
     Set_Step(Step::Information);
-    Complain(failure_message);
+    Tell(failure_message);
 }
 
 bool frmPack_Read1::Has_Link()
 {
     if (!g_Analyzer_Link)
-        Warn("분석기 연결버튼을 누르세요");
+        Tell("분석기 연결버튼을 누르세요");
     return g_Analyzer_Link;
 }
 
@@ -140,7 +140,7 @@ bool frmPack_Read1::Has_Pack()
 {
     if (g_Cls_IO.SIO_PackCheck())
         return true;
-    Warn("팩이 없거나 분석기 작동에 문제가 없습니다 ");
+    Tell("팩이 없거나 분석기 작동에 문제가 없습니다 ");
     return false;
 }
 
@@ -148,7 +148,7 @@ bool frmPack_Read1::Find_Drive()
 {
     const QString drive = Removable_Drive_With(master_file_name);
     if (drive.isEmpty()) {
-        Warn("USB가 없읍니다!");
+        Tell("USB가 없읍니다!");
         return false;
     }
     Source_Path = drive;
@@ -193,9 +193,9 @@ bool frmPack_Read1::Show_Image(Recorder_Model model)
     const QByteArray image = Read_Image_Data(Source_Path);
     if (Model_Of(image) != model) {
         if (model == Recorder_Model::Rxn_101)
-            Warn("RXN 101 데이터가 아닙니다 ! RXN 210을 선택하여 주십시요 ");
+            Tell("RXN 101 데이터가 아닙니다 ! RXN 210을 선택하여 주십시요 ");
         else if (image.size() <= largest_untested_image)
-            Warn("RXN 210 데이터가 아닙니다 ! RXN 101을 선택하여 주십시요 ");
+            Tell("RXN 210 데이터가 아닙니다 ! RXN 101을 선택하여 주십시요 ");
         return false;
     }
     m_image = Examine_Image(Source_Path, model, image);
@@ -250,9 +250,9 @@ void frmPack_Read1::Receive()
     m_progress->setValue(is_received ? Finished : Started);
     Set_Step(Step::Information);
     if (is_received)
-        Inform("수신완료");
+        Tell("수신완료");
     else
-        Complain(failure_message);
+        Tell(failure_message);
 }
 
 } // namespace tavik::pack

@@ -13,11 +13,11 @@ Folder_Choice Choose_Image_Folder(QLineEdit& box)
 {
     box.setText(BrowseFolder(Text::Folder_Selection, box.text()));
     if (!QFileInfo(box.text()).isDir()) {
-        Warn("메모리 팩 위치 지정이 잘못되었읍니다. Pack folder 버튼을 눌러 위치를 지정하여 주십시요!");
+        Tell("메모리 팩 위치 지정이 잘못되었읍니다. Pack folder 버튼을 눌러 위치를 지정하여 주십시요!");
         return Folder_Choice::No_Folder;
     }
     if (!Holds_Image(box.text())) {
-        Warn(no_records_message);
+        Tell(no_records_message);
         return Folder_Choice::No_Image;
     }
     return Folder_Choice::Image;

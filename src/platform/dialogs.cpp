@@ -18,9 +18,11 @@ QMessageBox::Icon Box_Icon(Message::Icon icon)
     case Message::Icon::Question:
         return QMessageBox::Question;
     case Message::Icon::Information:
+        return QMessageBox::Information;
+    case Message::Icon::None:
         break;
     }
-    return QMessageBox::Information;
+    return QMessageBox::NoIcon;
 }
 
 bool Show_Message_Box(const Message& message)
@@ -56,6 +58,11 @@ Dialogs System_Dialogs()
 
 Dialogs g_Dialogs = System_Dialogs();
 
+void Tell(const QString& text, const QString& title)
+{
+    g_Dialogs.message_box({text, Message::Icon::None, title});
+}
+
 void Inform(const QString& text, const QString& title)
 {
     g_Dialogs.message_box({text, Message::Icon::Information, title});
@@ -71,9 +78,9 @@ void Complain(const QString& text, const QString& title)
     g_Dialogs.message_box({text, Message::Icon::Critical, title});
 }
 
-bool Confirm(const QString& text, const QString& title)
+bool Confirm(const QString& text, Message::Icon icon, const QString& title)
 {
-    return g_Dialogs.message_box({text, Message::Icon::Question, title, true});
+    return g_Dialogs.message_box({text, icon, title, true});
 }
 
 QString BrowseFolder(const QString& title, const QString& start)

@@ -6,7 +6,7 @@
 namespace tavik {
 
 struct Message {
-    enum class Icon { Information, Warning, Critical, Question };
+    enum class Icon { None, Information, Warning, Critical, Question };
 
     QString text;
     Icon icon = Icon::Information;
@@ -14,6 +14,8 @@ struct Message {
     QString title;
     /// Yes and No in place of OK.
     bool asks = false;
+
+    bool operator==(const Message&) const = default;
 };
 
 /// Everything that stops and waits for the user, so that tests can answer in their place.
@@ -28,12 +30,14 @@ struct Dialogs {
 Dialogs System_Dialogs();
 extern Dialogs g_Dialogs;
 
+/// Only the text and an OK button, without an icon.
+void Tell(const QString& text, const QString& title = {});
 void Inform(const QString& text, const QString& title = {});
 void Warn(const QString& text, const QString& title = {});
 /// With the critical icon: a refusal or a failure.
 void Complain(const QString& text, const QString& title = {});
 /// Asks Yes or No; No is the default.
-bool Confirm(const QString& text, const QString& title = {});
+bool Confirm(const QString& text, Message::Icon icon = Message::Icon::Question, const QString& title = {});
 
 QString BrowseFolder(const QString& title, const QString& start = {});
 /// `filter` reads like "Archives (*.zip)".

@@ -38,7 +38,7 @@ void Form_regio::Command5_Click()
     for (const QLineEdit* input : m_names)
         names << input->text();
     if (Guard(Site::Registers, [&] { Save_Io_Names(g_Cls_DB->Connection(), names); }))
-        Inform("저장 완료되었읍니다");
+        Tell("저장 완료되었읍니다");
     else
         Complain(Text::Save_Failed);
 }

@@ -45,11 +45,12 @@ bool Is_Same_Car(const QString& a, const QString& b)
 }
 
 /// Tells the user when the writing fails.
-bool Write(const std::function<void(Database&)>& work, Text_Id failure = Text::Save_Failed)
+bool Write(const std::function<void(Database&)>& work,
+           Message failure = {Text::Save_Failed, Message::Icon::Critical})
 {
     if (Guard(Site::Registers, [&] { work(g_Cls_DB->Connection()); }))
         return true;
-    Complain(failure);
+    g_Dialogs.message_box(failure);
     return false;
 }
 
@@ -211,10 +212,10 @@ bool frm_Nosun::Save_Route()
     }
     if (route.standard_speed.isEmpty()) {
         m_speed->setFocus();
-        Inform(Text::Standard_Speed);
+        Tell(Text::Standard_Speed);
         return false;
     }
-    if (!Write([&](Database& db) { Store_Route(db, route); }))
+    if (!Write([&](Database& db) { Store_Route(db, route); }, {Text::Save_Failed, Message::Icon::None}))
         return false;
     m_members = {route.cars.begin(), route.cars.end()};
     return true;
@@ -225,7 +226,8 @@ void frm_Nosun::Command3_Click()
     if (Edit_Mode == Mode::Editing)
         return Stop_Editing();
     const QString number = m_route->currentText();
-    if (number.isEmpty() || !Write([&](Database& db) { Delete_Route(db, number); }, Text::Delete_Failed))
+    if (number.isEmpty() || !Write([&](Database& db) { Delete_Route(db, number); },
+                                   {Text::Delete_Failed, Message::Icon::Critical}))
         return;
     m_route->clearEditText();
     m_route_cars->clear();
@@ -237,7 +239,7 @@ void frm_Nosun::List1_DblClick()
 {
     const QString car = m_cars->currentItem()->text();
     if (Entries(*m_route_cars).contains(car))
-        Inform(car + QString(Text::Identical_Car_Code));
+        Tell(car + QString(Text::Identical_Car_Code));
     else
         m_route_cars->addItem(car);
 }
@@ -270,7 +272,7 @@ void frm_Nosun::Move_Back(Which which)
         delete item;
     }
     if (names_first_car)
-        Inform(m_cars->item(0)->text());
+        Tell(m_cars->item(0)->text());
 }
 
 } // namespace tavik::registers

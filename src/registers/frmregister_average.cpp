@@ -76,7 +76,7 @@ void frmRegister_Average::Save_Click()
     if (!Guard(Site::Evaluation_Standard_Save, [&] { Save_Standards(g_Cls_DB->Connection(), standards); }))
         return Complain(Text::Save_Failed);
     Show_Standards(); // an input left empty shows the value that stays in force
-    Inform("저장 완료되었읍니다 !");
+    Tell("저장 완료되었읍니다 !");
 }
 
 void frmRegister_Average::Command3_Click()

@@ -203,7 +203,7 @@ std::optional<Row> Register_Window::Search_Record(const QString& code) const
 bool Register_Window::Delete_Record()
 {
     const QString code = Code_Input().Entered();
-    if (code.isEmpty() || !Confirm(Text::Really_Delete))
+    if (code.isEmpty() || !Confirm(Text::Really_Delete, Message::Icon::None))
         return false;
     const std::optional<Row> row = m_layout.table.has_key ? Search_Record(code) : *Current_Row();
     if (!row || !m_layout.table.Remove(g_Cls_DB->Connection(), *row))

@@ -26,7 +26,7 @@ std::optional<Period> Period_Input::Checked() const
 {
     if (!Days().Is_Reversed())
         return Days();
-    Warn(Text::Period_Reversed);
+    Tell(Text::Period_Reversed);
     return std::nullopt;
 }
 

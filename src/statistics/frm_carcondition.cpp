@@ -97,9 +97,9 @@ void frm_CarCondition::Monthly_Status_Query()
     Clear_Rows();
     const auto criterion = Chosen_Criterion(*m_sort);
     if (!criterion)
-        return Inform(Text::Select_Operation_Status);
+        return Tell(Text::Select_Operation_Status);
     if (m_month->currentText().isEmpty())
-        return Inform(Text::Select_Year_Month);
+        return Tell(Text::Select_Year_Month);
 
     const Ranking_Choice choice{Month_Key_Range(m_month->currentText()), Chosen_Unit(),
                                 Chosen_Route(*m_route), *criterion, Chosen_Places()};

@@ -45,7 +45,7 @@ void Frm_consume::Day_Fuel_Query()
     Clear_Rows();
     const std::vector<Trip_Fuel> trips = Day_Fuel_Use(g_Cls_DB->Connection(), m_day->Yymmdd());
     if (trips.empty())
-        return Inform(Text::No_Data);
+        return Tell(Text::No_Data);
     for (const Trip_Fuel& trip : trips)
         Write_Row(Row_Texts(Written_Rows() + 1, trip));
 }

@@ -37,7 +37,7 @@ Frm_daydrive::Frm_daydrive()
 {
     QPushButton* query = Query_Button(Text::Query, [this] {
         if (!Daily_Status_Query())
-            Inform(Text::No_Data);
+            Tell(Text::No_Data);
     });
     QWidget* top = Top_Panel(
         {Captioned(Make_Label("Label1", Text::Date), m_day),

@@ -25,8 +25,8 @@ QString Moment_Text(const QDateTime& moment)
 void Tell_Failure(const Trip_Key& trip, const std::exception* error)
 {
     const auto* cell = dynamic_cast<const Unreadable_Cell*>(error);
-    Complain(processing_error + "  차량코드 :  " + trip.car + "  Date :  " + trip.day +
-             (cell ? QString::number(cell->position) : QString()));
+    Tell(processing_error + "  차량코드 :  " + trip.car + "  Date :  " + trip.day +
+         (cell ? QString::number(cell->position) : QString()));
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void frm_dayreport::Day_Report_Query()
         Database& db = g_Cls_DB->Connection();
         const std::vector<Trip_Key> trips = Trips_With_Distances(db, m_day->Yymmdd());
         if (trips.empty())
-            return Inform("분석할 데이터가 없읍니다.");
+            return Tell("분석할 데이터가 없읍니다.");
         for (const Trip_Key& trip : trips) {
             current = trip;
             Append(trip.car, Drive_Periods(db, trip, To_Whole(*stop_limit)));

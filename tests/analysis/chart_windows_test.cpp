@@ -12,6 +12,8 @@
 namespace tavik::analysis {
 namespace {
 
+using testing::ElementsAre;
+
 using namespace charts;
 
 /// A trip from 08:30 to 17:05 at 40 km/h, with a hard brake from 90 km/h at 10:30:20.
@@ -159,13 +161,13 @@ TEST_F(Chart_Windows, Day_Steps_To_Stored_Days_And_Tells_When_There_Is_None)
 
     Go_To(0.25, "15 : 00");
     Key(Qt::Key_PageUp);
-    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     EXPECT_EQ(Cells({0, 2, 3, 4, 6, 10, 13, 14, 15}), "001001|2024-03-02|0||0|0|0|0|0");
     Click(window, "Command1_1");
     EXPECT_EQ(Front(), &window);
     Click(window, "Command2");
     EXPECT_EQ(Start_Hour, "15");
-    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     Key(Qt::Key_PageDown);
     EXPECT_EQ(Cells({2, 3}), "15 : 00|40");
 }
@@ -298,13 +300,13 @@ TEST_F(Chart_Windows, Hour_Zooms_And_Steps_Through_The_Day)
 
     Open_Hour_Chart("23");
     Click(window, "SSCommand1");
-    EXPECT_EQ(Take_Messages(), QStringList{"데이터가 없읍니다"});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터가 없읍니다")));
 
     Open_Hour_Chart("10");
     Write_File(Day_File_Path(key), "short");
     Click(window, "SSCommand1");
     EXPECT_EQ(Take_Errors(), std::vector{Site::DB_Search_Data});
-    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     EXPECT_EQ(Cells({2, 3, 14}), "|0|0");
     EXPECT_TRUE(Picture().Shapes().empty());
 }

@@ -304,7 +304,7 @@ TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
 
     const QStringList over_new_year = run({2029, 12, 31}, {2030, 1, 1}, key.car);
     ASSERT_EQ(over_new_year.size(), 2);
-    EXPECT_THAT(Take_Messages(), ElementsAre("출력완료"));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("출력완료")));
     const QString name = Db().First("SELECT D_F2 FROM S_D2 WHERE D_F1 = ?", {key.driver})->At(0).Text();
     for (const QString& path : over_new_year) {
         const QString text = Pdf(path).Text();
@@ -321,9 +321,9 @@ TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
         cars << Pdf(path).Text().section("Vehicle number : ", 1).left(6);
     cars.removeDuplicates();
     EXPECT_EQ(cars.size(), 4);
-    EXPECT_THAT(Take_Messages(), ElementsAre("출력완료"));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("출력완료")));
     EXPECT_THAT(run(fleet.first_day, fleet.first_day, "nobody"), IsEmpty());
-    EXPECT_THAT(Take_Messages(), ElementsAre("출력완료"));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("출력완료")));
 
     {
         const Full_Disk full(100);
@@ -333,10 +333,11 @@ TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
     EXPECT_THAT(Take_Messages(), ElementsAre("Print Error")) << "the run stops at the first page that fails";
 
     EXPECT_THAT(run(fleet.first_day.addDays(1), fleet.first_day, ""), IsEmpty());
-    EXPECT_THAT(Take_Messages(), ElementsAre(QString(Text::Period_Reversed)));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(Text::Period_Reversed)));
     Write_Ini("PRINTER", "PDF FOLDER", "");
     EXPECT_THAT(run(fleet.first_day, fleet.first_day.addDays(1), ""), IsEmpty());
-    EXPECT_THAT(Take_Messages(), ElementsAre("There is no printer installed."));
+    EXPECT_THAT(Take_Boxes(),
+                ElementsAre(Message{Text::No_Printer, Message::Icon::Information, Text::Print_Error}));
     EXPECT_EQ(All_Rows(), stored);
 }
 

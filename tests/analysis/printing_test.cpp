@@ -98,7 +98,8 @@ TEST_F(Printing, Without_A_Printer_Or_After_A_Failure_The_Charts_Go_On_As_Before
 
         Write_Ini("PRINTER", "PDF FOLDER", "");
         Click(window, "Command1_3");
-        EXPECT_THAT(Take_Messages(), ElementsAre("There is no printer installed."));
+        EXPECT_THAT(Take_Boxes(),
+                    ElementsAre(Message{Text::No_Printer, Message::Icon::Information, Text::Print_Error}));
         EXPECT_TRUE(zoomed_and_back() == screen);
 
         Write_Ini("PRINTER", "PDF FOLDER", "print");

@@ -5,6 +5,8 @@
 namespace tavik::analysis {
 namespace {
 
+using testing::ElementsAre;
+
 class Selectors : public Analysis_Test {
 protected:
     Selectors() { fleet.Store(); }
@@ -138,11 +140,11 @@ TEST_F(Selectors, Analysis_Checks_The_Choice_And_Empties_The_Codes)
     QWidget& window = *Front();
     Enter_Period(2, 1);
     Click(window, "Command1_0");
-    EXPECT_EQ(Take_Messages(), QStringList{reversed});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{reversed, Message::Icon::Critical}));
 
     Click(window, "Opt_Report_Type_0");
     Click(window, "Command1_0");
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Choose_Car_And_Driver});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::Choose_Car_And_Driver, Message::Icon::Information}));
     Type(window, "tdbcombo2", key.driver);
     Click(window, "Command1_0");
     EXPECT_EQ(Text_Of(window, "tdbcombo2"), "");
@@ -153,7 +155,7 @@ TEST_F(Selectors, Analysis_Checks_The_Choice_And_Empties_The_Codes)
         Type(window, "TDBCombo1", "999999");
         Type(window, "tdbcombo2", key.driver);
         Click(window, "Command1_0");
-        EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
         EXPECT_EQ(Front(), &window);
     }
 
@@ -168,7 +170,7 @@ TEST_F(Selectors, Analysis_Checks_The_Choice_And_Empties_The_Codes)
     Click_Cell(Control<Grid>(window, "TDBGrid1"), 2, 1);
     Db().Execute("DROP TABLE S_D2");
     Click(window, "Command1_0");
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Wrong_Car_Or_Driver});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::Wrong_Car_Or_Driver, Message::Icon::Critical}));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Analysis});
     EXPECT_EQ(Text_Of(window, "TDBCombo1"), "001002");
 }
@@ -188,7 +190,8 @@ TEST_F(Selectors, Summary_Lists_The_Period_Or_A_Routes_First_Day_And_Needs_Both_
 
     Type(window, "TDBCombo1", key.car);
     Click(window, "Command1_2");
-    EXPECT_EQ(Take_Messages(), (QStringList{Text::Choose_Car_And_Driver, reversed}));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::Choose_Car_And_Driver, Message::Icon::Information},
+                                          Message{reversed, Message::Icon::Critical}));
     EXPECT_EQ(Text_Of(window, "TDBCombo1"), "");
 }
 
@@ -201,7 +204,7 @@ TEST_F(Selectors, Analysis_Starts_Each_Export)
     for (const char* workbook : {"brake", "overspeed", "longover", "quick_speed", "idle"}) {
         Click(window, QString("Opt_Report_Type_%1").arg(kind++));
         EXPECT_EQ(Exported("Command1_0"), workbook);
-        EXPECT_EQ(Take_Messages(), QStringList{reversed});
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{reversed, Message::Icon::Critical}));
     }
 
     Click(window, "Opt_Report_Type_8");
@@ -210,7 +213,7 @@ TEST_F(Selectors, Analysis_Starts_Each_Export)
     EXPECT_TRUE(Read_File(Path("new/001001_240301_240301.dat")).startsWith("001001 000101"));
     Choose(window, "Combo1", "Excel");
     EXPECT_EQ(Exported("Command1_0"), "bat");
-    EXPECT_EQ(Take_Messages(), (QStringList{"완료", "완료"}));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("완료"), Plain("완료")));
 }
 
 TEST_F(Selectors, Summary_Starts_The_Export_Of_Its_Own_Option)

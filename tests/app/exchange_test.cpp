@@ -29,7 +29,7 @@ TEST_F(Exchange_Tools, Receive_A_Branch_Day_From_The_Server)
     g_Cls_Config->U_Name = "한빛";
     g_Cls_Config->S_IP = server.account.host;
     Click_Tool(10);
-    EXPECT_EQ(Take_Messages(), QStringList({Text::New_Data_Found, Text::Operation_Success}));
+    EXPECT_EQ(Take_Plain_Messages(), QStringList({Text::New_Data_Found, Text::Operation_Success}));
     EXPECT_EQ(Rows(Table::Speeds), rows);
     EXPECT_EQ(Read_File(Day_File_Path(key)), seconds);
     EXPECT_EQ(List_Files(Path("exp")) + List_Files(server.Path("한빛_st")), QStringList{"exp.mdb"});

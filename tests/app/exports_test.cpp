@@ -71,7 +71,7 @@ TEST_F(Export_Entries, Of_The_Analysis_Fill_The_Chosen_Car_Drivers_Lists)
 TEST_F(Export_Entries, Of_The_Second_Values_Write_A_Workbook_Or_A_Text)
 {
     Preview(Text::Menu_Analysis, Text::Menu_Second_Values);
-    EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
+    EXPECT_THAT(Take_Plain_Messages(), ElementsAre("완료"));
     const QStringList lines = From_Cp949(Read_File(Path("new/001001_240301_240302.dat"))).split("\r\n");
     EXPECT_EQ(lines.value(0), "001001 000101");
     EXPECT_TRUE(lines.value(1).startsWith("24-03-01 ")) << lines.value(1);
@@ -80,7 +80,7 @@ TEST_F(Export_Entries, Of_The_Second_Values_Write_A_Workbook_Or_A_Text)
     Choose(window, "Combo1", "Excel");
     Click_Cell(Control<Grid>(window, "TDBGrid1"), 1, 0); // each preview empties the codes
     Click(window, "Command1_0");
-    EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
+    EXPECT_THAT(Take_Plain_Messages(), ElementsAre("완료"));
     const Xlsx book = Take_Workbook(opened_files);
     EXPECT_THAT(book.Sheet_Names(), ElementsAre("1"));
     EXPECT_THAT(Cells(book, {"B2", "E2"}), ElementsAre("001001", "000101"));

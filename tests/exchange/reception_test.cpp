@@ -73,12 +73,12 @@ TEST_F(Received_Files, Wait_For_An_Archive_And_Never_Include_Our_Own)
     Put_File("exp/EXP.MDB", Branch_Database("000001", "loose"));
     Put_File(day_file, "stored earlier");
     Process_Exp_Folder();
-    EXPECT_THAT(Take_Messages(), ElementsAre("데이터가 없읍니다"));
+    EXPECT_THAT(Take_Plain_Messages(), ElementsAre("데이터가 없읍니다"));
     EXPECT_EQ(Waiting().size(), 8);
 
     Put_File("exp/A.ZIP", Zip({{"240101240131.mdb", Branch_Database("000002", "packed")}}));
     Process_Exp_Folder();
-    EXPECT_EQ(Take_Messages(),
+    EXPECT_EQ(Take_Plain_Messages(),
               QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
     EXPECT_EQ(Waiting(), left_alone);
     EXPECT_EQ(Read_File(Path("exp/240101240131.mdb")), "ours");
@@ -123,7 +123,7 @@ TEST_F(Received_Files, That_Fail_Are_Kept_And_Named_While_The_Others_Are_Taken_I
     EXPECT_THAT(List_Folders(Path("pack")), ElementsAre("CAR001"));
     EXPECT_THAT(Drivers(), ElementsAre("000002 whole"));
     EXPECT_EQ(Take_Errors(), std::vector(3, Site::Exchange));
-    const QStringList told = Take_Messages();
+    const QStringList told = Take_Plain_Messages();
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("damaged.zip\nshort.vkr\na.mdb"))
         << told[1];
@@ -138,7 +138,7 @@ TEST_F(Received_Files, That_Is_No_Database_Fails_Where_It_Is_Opened_And_Is_Kept)
     EXPECT_THAT(Waiting(), ElementsAre("c.mdb"));
     EXPECT_EQ(Read_File(Path("exp/c.mdb")), garbled);
     EXPECT_EQ(Take_Errors(), (std::vector{Site::DB_RSet_D_D, Site::Exchange}));
-    const QStringList told = Take_Messages();
+    const QStringList told = Take_Plain_Messages();
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("c.mdb")) << told[1];
 }
@@ -177,7 +177,7 @@ protected:
     QStringList Receive()
     {
         Remote_Reception(server.account.port);
-        return Take_Messages();
+        return Take_Plain_Messages();
     }
     QStringList On_Server() const { return List_Files(server.Path("한빛_st")); }
 

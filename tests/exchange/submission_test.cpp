@@ -49,7 +49,7 @@ protected:
     QStringList Output()
     {
         Click(Open<Frm_st>(), "Cmd_Save");
-        return Take_Messages();
+        return Take_Plain_Messages();
     }
     QByteArray Output_File(const QString& name)
     {
@@ -193,8 +193,8 @@ TEST_F(Submission_Window, Keeps_The_Company_In_The_Configuration_Record)
     Refuse_Writes("S_D14");
     Type(window, "Text2", "9");
     Click(window, "Command2");
-    EXPECT_EQ(Take_Messages(),
-              QStringList({"회사명과 사업자번호를 입력하세요", "저장되었습니다", Text::Save_Failed}));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("회사명과 사업자번호를 입력하세요"), Plain("저장되었습니다"),
+                                          Message{Text::Save_Failed, Message::Icon::Critical}));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
 
     Click(window, "Command1");

@@ -59,7 +59,8 @@ TEST_F(Every_Export, Says_When_There_Is_No_Data_Except_That_Of_All_Cars)
         if (kind.run != Export_Car_Day_All)
             kind.run(Db(), selection);
     Export_Sec_Data_Text(Db(), selection);
-    EXPECT_EQ(Take_Messages(), QStringList(std::size(kinds), "Sorry, but there's no database"));
+    EXPECT_EQ(Take_Boxes(), std::vector(std::size(kinds), Message{"Sorry, but there's no database",
+                                                                  Message::Icon::Information}));
     EXPECT_THAT(List_Files(Path("out")) + List_Files(Path("new")), IsEmpty());
 
     EXPECT_THAT(Run(Export_Car_Day_All).Rows(4), ElementsAre(""));
@@ -72,10 +73,11 @@ TEST_F(Every_Export, Names_Its_Missing_Template)
         const QString path = Path("Excel/" + kind.template_name);
         Remove_File(path);
         kind.run(Db(), selection);
-        QStringList expected{"Output that use Excel is impossible.\nFile is not extant.\n" + path};
+        std::vector<Message> expected{
+            {"Output that use Excel is impossible.\nFile is not extant.\n" + path, Message::Icon::Warning}};
         if (kind.repeats_that_it_is_missing)
-            expected << "엑셀 파일이 존재하지 않습니다!";
-        EXPECT_EQ(Take_Messages(), expected);
+            expected.push_back(Plain("엑셀 파일이 존재하지 않습니다!"));
+        EXPECT_EQ(Take_Boxes(), expected) << kind.template_name;
     }
     EXPECT_THAT(opened_files, IsEmpty());
 }
@@ -87,7 +89,10 @@ TEST_F(Every_Export, Hands_Over_Nothing_After_A_Database_Error)
     for (const Kind& kind : kinds) {
         kind.run(without_tables, selection);
         EXPECT_EQ(Take_Errors().size(), 1U) << kind.template_name;
-        EXPECT_EQ(Take_Messages().join('|'), kind.failure_message);
+        std::vector<Message> expected;
+        if (!kind.failure_message.isEmpty())
+            expected.push_back(Plain(kind.failure_message));
+        EXPECT_EQ(Take_Boxes(), expected) << kind.template_name;
     }
     EXPECT_THAT(List_Files(Path("out")) + opened_files, IsEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -38,7 +38,7 @@ protected:
     Xlsx Run_To_Workbook()
     {
         Export_Sec_Data_Excel(Db(), selection);
-        EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("완료")));
         return Take_Workbook(opened_files);
     }
 };
@@ -89,12 +89,12 @@ TEST_F(Second_Values_Export, Writes_The_Text_File_With_The_Default_Factor_Into_A
                              "24-03-01 1:2:3 42 1520 24.5 noidle 비작동\r\n"
                              "24-03-03 23:59:59 1 38608 0 noidle 비작동\r\n";
     Export_Sec_Data_Text(Db(), selection);
-    EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("완료")));
     EXPECT_EQ(From_Cp949(Read_File(Path("new/001234_240301_240331.dat"))), expected);
 
     Save_Row(Db(), Table::Cars, "001234", {{5, "n/a"}});
     Export_Sec_Data_Text(Db(), selection);
-    EXPECT_THAT(Take_Messages(), ElementsAre("완료"));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("완료")));
     EXPECT_EQ(From_Cp949(Read_File(Path("new/001234_240301_240331.dat"))), expected)
         << "a factor that is no number";
 }

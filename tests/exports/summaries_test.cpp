@@ -144,7 +144,8 @@ TEST_F(Summaries, Speed_Bands_Count_The_Chosen_Drivers_Driven_Minutes)
 
     selection.start = selection.end = QDate(2024, 3, 3);
     Export_Speed_Rate(Db(), selection);
-    EXPECT_THAT(Take_Messages(), ElementsAre("Sorry, but there's no database"));
+    EXPECT_THAT(Take_Boxes(),
+                ElementsAre(Message{"Sorry, but there's no database", Message::Icon::Information}));
     EXPECT_THAT(opened_files, IsEmpty());
 }
 

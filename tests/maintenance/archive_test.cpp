@@ -13,6 +13,7 @@ namespace tavik::maintenance {
 namespace {
 
 const QString question = "Operarion Success내보낸 데이터를 삭제하시겠읍니까?";
+const Message export_question{question, Message::Icon::Information, {}, true};
 const Period march = Period::Month("2403");
 
 class Archives : public Maintenance_Test {
@@ -73,7 +74,7 @@ TEST_F(Archives, Give_Back_Every_Field_After_The_Period_Was_Deleted)
     }
 
     Export<frmPack_export>(2, 3);
-    EXPECT_EQ(Take_Messages(), (QStringList{question, Text::Deleted}));
+    EXPECT_EQ(Take_Boxes(), (std::vector{export_question, Plain(Text::Deleted)}));
     EXPECT_EQ(Keys(), (QStringList{"001001000101240301", "001002000102240301", "001003000103240301"}));
     EXPECT_EQ(Exp_Files(), (QStringList{"240302240303.mdb", "240302240303.zip", "exp.mdb"}));
     EXPECT_EQ(Database(Path("exp/240302240303.mdb")).Query("SELECT * FROM S_D1").All(), stored["S_D1"]);
@@ -83,7 +84,7 @@ TEST_F(Archives, Give_Back_Every_Field_After_The_Period_Was_Deleted)
     Remove_File(Path("exp/240302240303.mdb"));
     Import(Path("exp/240302240303.zip"));
     Click(*Front(), "Command1_0");
-    EXPECT_EQ(Take_Messages(), QStringList(2, Text::Operation_Success));
+    EXPECT_EQ(Take_Boxes(), std::vector(2, Plain(Text::Operation_Success)));
     for (const auto& [table, rows] : stored)
         EXPECT_EQ(By_Key(table), rows) << table;
 }
@@ -94,7 +95,7 @@ TEST_F(Archives, Hold_Only_Their_Own_Period_And_Never_Replace_One_Another)
     answers_yes = false;
     Export<frmPack_export>(3, 2);
     Export<frmPack_export>(2, 2);
-    EXPECT_EQ(Take_Messages(), (QStringList{Text::Period_Reversed, question}));
+    EXPECT_EQ(Take_Boxes(), (std::vector{Plain(Text::Period_Reversed), export_question}));
     EXPECT_EQ(Keys().size(), 9);
     Database copy(Path("exp/240302240302.mdb"));
     EXPECT_EQ(Keys(copy), Keys().filter("240302"));
@@ -118,10 +119,10 @@ TEST_F(Archives, That_Cannot_Be_Made_Delete_Nothing)
                                  const char* backup_text) {
         spoil();
         Export<frmPack_export>(1, 3);
-        Expect_Failure({export_text});
+        Expect_Failure({Plain(export_text)});
         spoil();
         Export<frmPack_export1>(1, 3);
-        Expect_Failure({backup_text});
+        Expect_Failure({Plain(backup_text)});
         EXPECT_EQ(All_Rows(), stored);
         EXPECT_THAT(Exp_Files().filter(".zip"), testing::IsEmpty());
     };
@@ -138,7 +139,7 @@ TEST_F(Archives, That_Cannot_Be_Made_Delete_Nothing)
                                             [] { Remove_File(Export_Database_Path()); }}) {
         spoil();
         Export<frmPack_export>(1, 3);
-        EXPECT_EQ(Take_Messages(), QStringList{no_database});
+        EXPECT_EQ(Take_Boxes(), std::vector{Plain(no_database)});
         EXPECT_THAT(Take_Errors(), testing::ElementsAre(Site::DB_RSet_D_D, Site::Maintenance));
     }
 
@@ -153,9 +154,9 @@ TEST_F(Archives, Stay_When_The_Deletion_Fails)
 {
     Refuse_Writes(Table::Idles);
     Export<frmPack_export>(1, 3);
-    Expect_Failure({question, Text::Delete_Failed});
+    Expect_Failure({export_question, {Text::Delete_Failed, Message::Icon::Critical}});
     Export<frmPack_export1>(1, 3);
-    Expect_Failure({"최적화가 실패되었읍니다.    dbexport"});
+    Expect_Failure({Plain("최적화가 실패되었읍니다.    dbexport")});
     EXPECT_EQ(Keys().size(), 9);
     EXPECT_EQ(Exp_Files().filter(".zip").size(), 2);
 }
@@ -173,7 +174,7 @@ TEST_F(Archives, The_Backup_Runs_Through_And_Lets_Nothing_Interfere)
                              EXPECT_FALSE(Control<QWidget>(window, name).isEnabled());
                      });
     Export<frmPack_export1>(1, 2);
-    EXPECT_EQ(Take_Messages(), QStringList{"최적화가 완료되었읍니다. "});
+    EXPECT_EQ(Take_Boxes(), std::vector{Plain("최적화가 완료되었읍니다. ")});
     EXPECT_EQ(values, (QList{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 16}));
     EXPECT_EQ(Keys().filter("240303"), Keys());
     EXPECT_LT(QFileInfo(Main_Database_Path()).size(), size);
@@ -188,7 +189,7 @@ TEST_F(Archives, The_Backup_Tells_Of_A_Failed_Compaction)
 {
     Make_Folder(Path("db/Tavik1.mdb"));
     Export<frmPack_export1>(1, 2);
-    Expect_Failure({"최적화가 실패되었읍니다. "}, Site::Compact_Database);
+    Expect_Failure({Plain("최적화가 실패되었읍니다. ")}, Site::Compact_Database);
     EXPECT_EQ(Keys().size(), 3);
 }
 
@@ -201,7 +202,7 @@ TEST_F(Archives, From_Elsewhere_Need_Not_Have_The_Newer_Fields)
     Db().Execute("UPDATE S_D1 SET D_F12 = 'ours'");
     Db().Execute("DELETE FROM D_D1 WHERE D_F4 = '240303'");
     Import(archive);
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Operation_Success});
+    EXPECT_EQ(Take_Boxes(), std::vector{Plain(Text::Operation_Success)});
     EXPECT_EQ(Db().First("SELECT sum(D_F8), sum(D_F15), count(D_F15) FROM D_D1")->Fields(),
               (Values{63, 30, 9}));
     EXPECT_EQ(Db().Scalar("SELECT count(*) FROM S_D1 WHERE D_F12 = 'ours'"), Value(3));
@@ -216,7 +217,7 @@ TEST_F(Archives, May_Hold_A_Jet_Database)
         GTEST_SKIP() << "TAVIK_JET_SAMPLES is not set";
     Pack_Archive(Path("current-layout.ZIP"), {sample});
     Import(Path("current-layout.ZIP"));
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Operation_Success});
+    EXPECT_EQ(Take_Boxes(), std::vector{Plain(Text::Operation_Success)});
     EXPECT_EQ(Db().Scalar("SELECT D_F15 FROM D_D1 WHERE D_F1 = '005678000077240530'"), Value(60));
     EXPECT_EQ(Db().Scalar("SELECT D_F2 FROM S_D2 WHERE D_F1 = '000077'").Text(), "이기사");
 }
@@ -233,7 +234,7 @@ TEST_F(Archives, That_Cannot_Be_Read_Or_Stored_Change_Nothing_And_Show_No_Succes
 
     Import({});
     Import(Put_File("empty.zip", {}));
-    EXPECT_EQ(Take_Messages(), (QStringList{Text::Select_Import_File, Text::No_Relevant_Data}));
+    EXPECT_EQ(Take_Boxes(), (std::vector{Plain(Text::Select_Import_File), Plain(Text::No_Relevant_Data)}));
     for (const QString& archive :
          {lacks_a_table, Path("missing.zip"), Path("other/" + name),
           Put_File("cut/" + name, bytes.chopped(40)),

@@ -24,7 +24,7 @@ protected:
         Type(window, "Combo4", to.section(' ', 0, 0));
         Type(window, "Combo2", to.section(' ', 1));
         Click(window, "Cmd_Save");
-        return Take_Messages();
+        return Take_Plain_Messages();
     }
 
     static QByteArray Seconds(const QString& key)

@@ -114,8 +114,9 @@ TEST_F(Compaction, From_The_Window_Takes_Effect_At_The_Next_Start)
     Click(window, "Command1_0");
     Click(window, "Command1_0");
     EXPECT_EQ(
-        Take_Messages(),
-        QStringList(2, "최적화가 완료되었읍니다. 프로그램을 종료하신 후 다시 실행하여 주시기 바랍니다!"));
+        Take_Boxes(),
+        std::vector(2,
+                    Plain("최적화가 완료되었읍니다. 프로그램을 종료하신 후 다시 실행하여 주시기 바랍니다!")));
     EXPECT_EQ(Db_Files(), (QStringList{"Tavik.mdb", "temp2.mdb"}));
     EXPECT_EQ(Size(), loose_size);
 

@@ -37,9 +37,9 @@ protected:
         return tables.front();
     }
 
-    void Expect_Failure(const QStringList& texts, Site site = Site::Maintenance)
+    void Expect_Failure(const std::vector<Message>& boxes, Site site = Site::Maintenance)
     {
-        EXPECT_EQ(Take_Messages(), texts);
+        EXPECT_EQ(Take_Boxes(), boxes);
         EXPECT_THAT(Take_Errors(), testing::Contains(site));
     }
 

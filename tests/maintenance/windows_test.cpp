@@ -15,16 +15,23 @@
 namespace tavik::maintenance {
 namespace {
 
+using testing::ElementsAre;
+
+/// The question of the deletion and of the date check, which the user is to answer knowingly.
+const auto informing_question =
+    testing::AllOf(testing::Field(&Message::icon, Message::Icon::Information),
+                   testing::Field(&Message::asks, true), testing::Field(&Message::title, QString()));
+
 class Maintenance : public Maintenance_Test {
 protected:
-    QStringList Delete(const QString& car, const QString& driver)
+    std::vector<Message> Delete(const QString& car, const QString& driver)
     {
         QWidget& window = Open<frmPack_delete>();
         Enter_Days_Of_March(window, 2, 3);
         Type(window, "Combo1", car);
         Type(window, "Combo2", driver);
         Click(window, "Cmd_delete");
-        return Take_Messages();
+        return Take_Boxes();
     }
 
     static void Store_Only_Dates(const Values& dates)
@@ -62,7 +69,9 @@ TEST_F(Maintenance, Deletion_Takes_Just_The_Chosen_Trips)
         QStringList kept = Keys();
         kept.removeIf(
             [pattern = QRegularExpression(deleted)](const QString& key) { return key.contains(pattern); });
-        EXPECT_EQ(Delete(car, driver), (QStringList{Text::Really_Delete, Text::Deleted}));
+        EXPECT_THAT(Delete(car, driver),
+                    ElementsAre(Message{Text::Really_Delete, Message::Icon::Information, {}, true},
+                                Plain(Text::Deleted)));
         EXPECT_EQ(Keys(), kept) << car << ' ' << driver;
     }
 }
@@ -70,13 +79,15 @@ TEST_F(Maintenance, Deletion_Takes_Just_The_Chosen_Trips)
 TEST_F(Maintenance, Deletion_That_Is_Refused_Or_Fails_Deletes_Nothing)
 {
     const auto stored = All_Rows();
-    EXPECT_EQ(Delete("", "").last(), "차량코드는 반드시 선택하세요");
+    EXPECT_THAT(Delete("", ""), ElementsAre(informing_question, Plain("차량코드는 반드시 선택하세요")));
     answers_yes = false;
-    EXPECT_EQ(Delete("ALL", "ALL"), QStringList{Text::Really_Delete});
+    EXPECT_THAT(Delete("ALL", "ALL"),
+                ElementsAre(Message{Text::Really_Delete, Message::Icon::Information, {}, true}));
     answers_yes = true;
     Refuse_Writes(Table::Idles);
     Click(*Front(), "Cmd_delete");
-    Expect_Failure({Text::Really_Delete, Text::Delete_Failed});
+    Expect_Failure({{Text::Really_Delete, Message::Icon::Information, {}, true},
+                    {Text::Delete_Failed, Message::Icon::Critical}});
     EXPECT_EQ(All_Rows(), stored);
 }
 
@@ -96,7 +107,7 @@ TEST_F(Maintenance, The_Backup_Proposes_The_Plausible_Dates)
         window.close();
     }
     Click(Open<frmPack_export1>(), "Cmd_Save");
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Period_Reversed});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(Text::Period_Reversed)));
     for (const char* input : {"TDBDate1_0", "TDBDate1_1"})
         QTest::keyClicks(&Control<QWidget>(*Front(), input), "20240301");
     Click(*Front(), "Cmd_Save");
@@ -114,12 +125,12 @@ TEST_F(Maintenance, The_Date_Check_Deletes_Only_Summaries_With_Impossible_Dates)
     EXPECT_EQ(Text_Of(window, "Text1"), "2024-3-20");
     answers_yes = false;
     Click(window, "Command2");
-    EXPECT_EQ(Take_Messages().size(), 1);
+    EXPECT_THAT(Take_Boxes(), ElementsAre(informing_question));
     EXPECT_EQ(Rows(Table::Trips).size(), dates.size());
 
     answers_yes = true;
     Click(window, "Command2");
-    EXPECT_EQ(Take_Messages().last(), "DB 검사 완료 ");
+    EXPECT_THAT(Take_Boxes(), ElementsAre(informing_question, Plain("DB 검사 완료 ")));
     Values left;
     for (const Row& row : Rows(Table::Trips))
         left.push_back(row["D_F4"]);
@@ -128,13 +139,14 @@ TEST_F(Maintenance, The_Date_Check_Deletes_Only_Summaries_With_Impossible_Dates)
 
     Store_Only_Dates({});
     Click(window, "Command2");
-    EXPECT_EQ(Take_Messages().last(), "데이터가 없습니다");
+    EXPECT_THAT(Take_Boxes(), ElementsAre(informing_question, Plain("데이터가 없습니다")));
 }
 
 TEST_F(Maintenance, A_Full_Database_Opens_The_Backup_Once)
 {
     int shown = 0;
-    g_Dialogs.message_box = [&](const Message&) {
+    g_Dialogs.message_box = [&](const Message& message) {
+        EXPECT_EQ(message, Plain(message.text));
         if (++shown == 1)
             Check_Database_Size();
         return false;

@@ -47,10 +47,10 @@ protected:
         chosen_path = path;
         Click(Open<frm_dbmove>(), button);
     }
-    QStringList Start()
+    std::vector<Message> Start()
     {
         Click(Open<frm_dbmove>(), "Cmd_Save");
-        return Take_Messages();
+        return Take_Boxes();
     }
 
     /// The steps that a move reports, each as value/maximum.
@@ -82,9 +82,9 @@ protected:
         Pick("Command2", Path("old/pack"));
         Enter_Date(window, "TDBDate1_0", first);
         Enter_Date(window, "TDBDate1_1", last);
-        EXPECT_THAT(Start(), ElementsAre("DB 이동 완료"));
+        EXPECT_THAT(Start(), ElementsAre(Plain("DB 이동 완료")));
         const auto moved = All_Rows();
-        EXPECT_THAT(Start(), ElementsAre("DB 이동 완료"));
+        EXPECT_THAT(Start(), ElementsAre(Plain("DB 이동 완료")));
         EXPECT_EQ(All_Rows(), moved);
         EXPECT_EQ(Read_File(source), bytes);
         EXPECT_THAT(List_Files(Path("old/db")), ElementsAre("tavik.mdb"));
@@ -172,7 +172,7 @@ TEST_F(Migration, Of_The_Older_Kinds_Adds_No_Long_Overspeeds_For_An_Empty_List)
         Pick("Cmd2", path);
         Enter_Date(window, "TDBDate1_0", {2024, 3, 1});
         Enter_Date(window, "TDBDate1_1", {2024, 3, 31});
-        EXPECT_THAT(Start(), ElementsAre("DB 이동 완료"));
+        EXPECT_THAT(Start(), ElementsAre(Plain("DB 이동 완료")));
         EXPECT_EQ(Rows(Table::Speeds).size(), 3) << kind;
         EXPECT_THAT(First_Column(Db().Query("SELECT D_F1 || ' ' || D_F2 FROM D_D6 ORDER BY D_F1")),
                     ElementsAre(kept.Text() + " kept", "001234005678240322 082000082400000400"))
@@ -189,12 +189,12 @@ TEST_F(Migration, Starts_Only_With_A_Period_A_Kind_And_Its_Paths)
     Pick("Cmd2", "");
     EXPECT_EQ(Text_Of(window, "TDBText_Config"), R"(c:\program files\tavik inc\vkr210\db\tavik.mdb)");
     Pick("Command2", "");
-    EXPECT_THAT(Start(), ElementsAre("Pack 폴더를 지정하여 주십시요"));
+    EXPECT_THAT(Start(), ElementsAre(Plain("Pack 폴더를 지정하여 주십시요")));
     Click(window, "SSOption1");
     Pick("Cmd2", Put_File("empty.mdb", ""));
-    EXPECT_EQ(Start(), QStringList{Text::No_Relevant_Data});
+    EXPECT_THAT(Start(), ElementsAre(Plain(Text::No_Relevant_Data)));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 21));
-    EXPECT_EQ(Start(), QStringList{Text::Period_Reversed});
+    EXPECT_THAT(Start(), ElementsAre(Plain(Text::Period_Reversed)));
     EXPECT_THAT(All_Rows(), IsEmpty());
 
     Check_Looks("frm_dbmove", [] { Click(Open<frm_dbmove>(), "SSOption3"); });
@@ -203,8 +203,10 @@ TEST_F(Migration, Starts_Only_With_A_Period_A_Kind_And_Its_Paths)
 TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
 {
     const auto expect_failure = [&](const QString& cause, std::vector<Site> sites = {Site::Migration}) {
-        const QStringList told = Start();
-        EXPECT_TRUE(told.size() == 1 && told[0].contains(cause)) << told.join('|');
+        const std::vector<Message> told = Start();
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_TRUE(told[0].text.contains(cause)) << told[0].text.toStdString();
+        EXPECT_EQ(told[0].icon, Message::Icon::Critical);
         EXPECT_EQ(Take_Errors(), sites);
     };
     Click(Open<frm_dbmove>(), "SSOption3");
@@ -223,7 +225,7 @@ TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
     Pick("Command2", Path("old"));
     expect_failure("240101");
     Remove_File(Path("pack/000002/240101"));
-    EXPECT_THAT(Start(), ElementsAre("DB 이동 완료"));
+    EXPECT_THAT(Start(), ElementsAre(Plain("DB 이동 완료")));
     EXPECT_EQ(Fields(Table::Cars, "000002", 6, 6), Values{"210"});
 }
 

@@ -142,7 +142,7 @@ TEST_F(Link, Says_Why_It_Read_Nothing)
 {
     Tamper_With("NAMES", [](Reply& reply) { reply.bytes.clear(); });
     EXPECT_EQ(g_Cls_IO.Pack_Reads(), Read_Result::Mark_Failed);
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Analyzer_Not_Connected});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::Analyzer_Not_Connected, Message::Icon::Critical}));
 
     Tamper_With("START00000000004D", [](Reply& reply) { reply.bytes.remove(5 + 150, 4); });
     ASSERT_TRUE(g_Cls_IO.Probe_Analyzer_Port());

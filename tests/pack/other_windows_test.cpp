@@ -10,12 +10,17 @@ namespace {
 constexpr auto no_records = "메모리 팩 위치 지정이 잘못되었거나, 운행기록이 없읍니다!";
 constexpr auto no_stick = "메모리 팩이 없읍니다!";
 
+Message Failure(const QString& text)
+{
+    return {text, Message::Icon::Critical};
+}
+
 class Pack_Windows : public Reception_Test {
 protected:
-    QStringList Press_Button(const QString& name)
+    std::vector<Message> Press_Button(const QString& name)
     {
         Click(*Front(), name);
-        return Take_Messages();
+        return Take_Boxes();
     }
 };
 
@@ -44,7 +49,7 @@ TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_
     EXPECT_EQ(Text_Of(window, "TDBTxt_Car") + Text_Of(window, "TDBDate1_0") + Text_Of(window, "TDBDate1_1"),
               "0012342024-03-112024-03-13");
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 12));
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("수신 완료"));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(12, "000007").Text(), Key(12).Text(), Key(13, "000009").Text(),
                                            Key(13).Text()));
     EXPECT_TRUE(Read_File(Day_File_Path(Key(13))) == Driven(13).seconds.Bytes());
@@ -53,14 +58,14 @@ TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "210");
 
     const auto stored = Everything_Stored();
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("수신 완료"));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
     Refuse_Writes(Table::Trips);
     EXPECT_THAT(Press_Button("Cmd_Save"),
-                ElementsAre("분당 데이터 생성 에러", "분당 데이터 읽기 실패  240311"));
+                ElementsAre(Failure("분당 데이터 생성 에러"), Plain("분당 데이터 읽기 실패  240311")));
     Refuse_Writes(Table::Distances);
     EXPECT_THAT(Press_Button("Cmd_Save"),
-                ElementsAre("초당 데이터 생성 에러", "초당 데이터 읽기 실패  240311"));
+                ElementsAre(Failure("초당 데이터 생성 에러"), Plain("초당 데이터 읽기 실패  240311")));
     EXPECT_EQ(Take_Errors().size(), 2);
     EXPECT_TRUE(Everything_Stored() == stored);
 }
@@ -68,7 +73,7 @@ TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_
 TEST_F(Pack_Windows, Selective_Reception_Takes_Only_The_Image_It_Has_Shown)
 {
     QWidget& window = Open<frmPack_Read>();
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("USB가 없읍니다.!", no_records));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("USB가 없읍니다.!"), Plain(no_records)));
 
     Stick_Image::Rxn_210(recording).Write_To(chosen_path = Path("first"));
     EXPECT_THAT(Press_Button("Cmd2"), IsEmpty());
@@ -76,20 +81,20 @@ TEST_F(Pack_Windows, Selective_Reception_Takes_Only_The_Image_It_Has_Shown)
     Stick_Image other = Stick_Image::Rxn_210(recording);
     other.Write_To(Path("second"));
     Type(window, "TDBText_Config", Path("second"));
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(no_records));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
     Type(window, "TDBText_Config", Path("first"));
     other.Write_To(Path("first"));
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(no_records));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
 
     other.data.fill(erased);
     other.Write_To(Path("first"));
     Click(window, "Cmd2");
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(no_records));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
     Remove_File(Path("first/SPDR0403.dat"));
     Click(window, "Cmd2");
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(no_records));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
     Put_File("first/Master00.dat", "cut");
-    EXPECT_THAT(Press_Button("Cmd2"), ElementsAre("수신 에러"));
+    EXPECT_THAT(Press_Button("Cmd2"), ElementsAre(Plain("수신 에러")));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));
     EXPECT_THAT(All_Rows(), IsEmpty());
 }
@@ -99,10 +104,10 @@ TEST_F(Pack_Windows, A_Saved_File_Becomes_A_Trip_Of_The_Typed_Car)
     QWidget& window = Open<frmDB_Main1>();
     for (const QString car : {"01234", "0001234"}) {
         Type(window, "Text1", car);
-        EXPECT_THAT(Press_Button("Command1_0"), ElementsAre("차량번호를 입력하세요"));
+        EXPECT_THAT(Press_Button("Command1_0"), ElementsAre(Plain("차량번호를 입력하세요")));
     }
     Type(window, "Text1", "001234");
-    EXPECT_THAT(Press_Button("Command1_0"), ElementsAre("파일을 선택하세요"));
+    EXPECT_THAT(Press_Button("Command1_0"), ElementsAre(Plain("파일을 선택하세요")));
 
     const auto load = [&](const QString& name) {
         chosen_path = Put_File(name, QByteArray(60, '\xFF') + QByteArray(60, 50));
@@ -110,13 +115,14 @@ TEST_F(Pack_Windows, A_Saved_File_Becomes_A_Trip_Of_The_Typed_Car)
         return Press_Button("Command1_0");
     };
     for (const QString name : {"240311/00042.vkr", "240230000042.vkr"})
-        EXPECT_THAT(load(name), ElementsAre("파일입력 실패"));
+        EXPECT_THAT(load(name), ElementsAre(Plain("파일입력 실패")));
     EXPECT_THAT(All_Rows(), IsEmpty());
-    EXPECT_THAT(load("copy of 240311000042.vkr"), ElementsAre("완  료"));
+    EXPECT_THAT(load("copy of 240311000042.vkr"), ElementsAre(Plain("완  료")));
     EXPECT_EQ(Stored(Table::Speeds, Key(11)), Minute_String({{1, "32"}}));
 
     Remove_File(chosen_path);
-    EXPECT_THAT(Press_Button("Command1_0"), ElementsAre("분당 데이터 생성 에러", "파일입력 실패"));
+    EXPECT_THAT(Press_Button("Command1_0"),
+                ElementsAre(Failure("분당 데이터 생성 에러"), Plain("파일입력 실패")));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::DB_Save_D_D2));
 }
 
@@ -141,7 +147,7 @@ TEST_F(Pack_Windows, The_Saved_File_Windows_Second_File_And_Sizes_Only_Show)
 TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
 {
     Type(Open<Frm_drv>(), "Combo1", "7");
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(no_stick, no_stick));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick), Failure(no_stick)));
     Press_Button("SSCommand3");
 
     Stick_Image image = Stick_Image::Rxn_101(recording);
@@ -157,7 +163,7 @@ TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
         EXPECT_THAT(Press_Button("SSCommand1"), IsEmpty());
     }
     Type(window, "Combo1", "7");
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre("저장 완료되었읍니다."));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain("저장 완료되었읍니다.")));
     Put(image.master, 32, Bcd("000007"));
     Put(image.master, 48, Bcd("AA00"));
     EXPECT_EQ(Read_File(Path("stick/Master00.dat")), image.master);
@@ -168,10 +174,10 @@ TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
     EXPECT_EQ(Text_Of(Open<Frm_drv>(), "Combo1"), "123456");
     {
         const Full_Disk write_protected(0);
-        EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(no_stick));
+        EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Failure(no_stick)));
     }
     Remove_File(Path("stick/Master00.dat"));
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(no_stick));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Failure(no_stick)));
     EXPECT_THAT(List_Files(Path("stick")), ElementsAre("Driverid.dat", "SPDR0403.dat"));
     EXPECT_EQ(Take_Errors(), std::vector(3, Site::Reception));
 }

@@ -19,15 +19,17 @@ protected:
         Click(window, "SSOption1");
         Click(window, "Command3");
     }
-    QStringList Press_Button()
+    std::vector<Message> Press_Button()
     {
         Click(window, "Cmd_Save");
-        return Take_Messages();
+        return Take_Boxes();
     }
-    QStringList Receive()
+    std::vector<Message> Receive()
     {
-        const QStringList refusal = Press_Button();
-        return Step() == u"수신" ? refusal + Press_Button() : refusal;
+        std::vector<Message> boxes = Press_Button();
+        if (Step() == u"수신")
+            std::ranges::copy(Press_Button(), std::back_inserter(boxes));
+        return boxes;
     }
     void Choose_Days(int first, int last)
     {
@@ -63,11 +65,11 @@ protected:
     {
         EXPECT_THAT(List_Files(Path("new")), IsEmpty());
         const auto stored = Everything_Stored();
-        EXPECT_THAT(Receive(), ElementsAre(done));
+        EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
         EXPECT_EQ(Text_Of(window, "Text1"), "24-03-13");
         EXPECT_THAT(Press_Button(), IsEmpty());
         Choose_Days(11, 13);
-        EXPECT_THAT(Press_Button(), ElementsAre(done));
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(done)));
         EXPECT_TRUE(Everything_Stored() == stored);
     }
 
@@ -85,7 +87,7 @@ TEST_F(Reception_Window, Receives_A_Pack_In_Two_Clicks)
     EXPECT_EQ(Shown(), "1234 00-00-00 2024-03-11 2024-03-13");
     EXPECT_THAT(Stored_Keys(), IsEmpty());
 
-    EXPECT_THAT(Press_Button(), ElementsAre(done));
+    EXPECT_THAT(Press_Button(), ElementsAre(Plain(done)));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text(), Key(13).Text()));
     Expect_Speeds(12, "000042");
     const QString distances = Distance_Series_Text(To_Tenths(Driven(12).metres));
@@ -106,32 +108,32 @@ TEST_F(Reception_Window, Loses_No_Day_To_A_Pulled_Pack_Or_Cable)
         if (asked.startsWith("START0D0C"))
             analyzer.pack.reset();
     };
-    EXPECT_THAT(Receive(), ElementsAre(failed));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(failed)));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text()));
-    EXPECT_THAT(Receive(), ElementsAre("팩이 없거나 분석기 작동에 문제가 없습니다 "));
+    EXPECT_THAT(Receive(), ElementsAre(Plain("팩이 없거나 분석기 작동에 문제가 없습니다 ")));
 
     analyzer.pack = pack;
     analyzer.tamper = [&](const QByteArray& asked, auto&) {
         if (asked.startsWith("START030D"))
             analyzer.Unplug();
     };
-    EXPECT_THAT(Receive(), ElementsAre(failed));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(failed)));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text()));
     EXPECT_EQ(analyzer.pack->Read(0, 0, 71, 5).toHex(), "2403110000");
     Click(window, "Command3");
-    EXPECT_THAT(Receive(), ElementsAre("분석기 연결버튼을 누르세요"));
+    EXPECT_THAT(Receive(), ElementsAre(Plain("분석기 연결버튼을 누르세요")));
 }
 
 TEST_F(Reception_Window, Keeps_A_Marked_Packs_Days_Until_They_Are_Stored)
 {
     Choose_Pack();
     Refuse_Writes(Table::Distances);
-    EXPECT_THAT(Receive(), ElementsAre(failed));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(failed)));
     EXPECT_THAT(Take_Errors(), testing::Each(Site::DB_Save_D_D5));
     EXPECT_THAT(All_Rows(), IsEmpty());
 
     g_Cls_DB->DB_Connection();
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(Stored_Keys().size(), 3);
 }
 
@@ -140,7 +142,7 @@ TEST_F(Reception_Window, Receives_A_101_Stick)
     Stick_Image::Rxn_101(recording).Write_To(Path("stick"));
     Rename_File(Path("stick/Master00.dat"), Path("stick/MASTER00.DAT"));
     Click(window, "SSOption2");
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-11 2024-03-13");
     EXPECT_EQ(Text_Of(window, "TDBText_Config"), Path("stick"));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text(), Key(13).Text()));
@@ -161,7 +163,7 @@ TEST_F(Reception_Window, Receives_Events_And_Seconds_Of_A_101_Stick_Whose_Period
     for (const int day : {12, 13})
         Save_Trip_Text(Db(), Table::Speeds, Key(day), Minute_String({{600, "32"}}));
     Click(window, "SSOption2");
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-13 2024-03-12");
 
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(13).Text())) << "the summaries start on the first day";
@@ -176,7 +178,7 @@ TEST_F(Reception_Window, Receives_Events_And_Seconds_Of_A_101_Stick_Whose_Period
     const auto files = Everything_Stored().second;
     Put(image.master, 6, recorded_period);
     image.Write_To(Path("stick"));
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(events(), received) << "every event was there already";
     EXPECT_EQ(Everything_Stored().second, files) << "and every second";
 }
@@ -189,14 +191,14 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     Press_Button();
     EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-11 2024-03-13");
     Choose_Days(12, 11);
-    EXPECT_EQ(Press_Button(), QStringList{Text::Period_Reversed});
+    EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Period_Reversed)));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
-    EXPECT_THAT(Press_Button(), ElementsAre(done));
+    EXPECT_THAT(Press_Button(), ElementsAre(Plain(done)));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11, "000000").Text()));
     Expect_Speeds(11, "000000");
 
     Click(window, "Check1");
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     for (const int day : {11, 12, 13}) {
         Expect_Speeds(day, "000000");
         EXPECT_TRUE(Read_File(Day_File_Path(Key(day, "000000"))).chopped(1) ==
@@ -214,12 +216,12 @@ TEST_F(Reception_Window, Is_Not_Misled_By_Trips_With_Wrong_Dates)
                      {"001234000007" + day, day});
     Stick_Image::Rxn_210(recording).Write_To(Path("stick"));
     Click(window, "SSOption3");
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(Text_Of(window, "Text1"), "30-01-01");
     Expect_Speeds(11, "000000");
 
     Db().Execute("DELETE FROM D_D1 WHERE D_F4 = '300101' OR D_F3 = '000000'");
-    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(Text_Of(window, "Text1"), "24-03-12");
     EXPECT_FALSE(Load_Trip_Summary(Db(), Key(11, "000000"))) << "only what is newer is received";
 }
@@ -228,14 +230,14 @@ TEST_F(Reception_Window, Never_Takes_One_Source_For_Another)
 {
     EXPECT_THAT(Receive(), IsEmpty());
     Click(window, "SSOption2");
-    EXPECT_THAT(Receive(), ElementsAre("USB가 없읍니다!"));
+    EXPECT_THAT(Receive(), ElementsAre(Plain("USB가 없읍니다!")));
     Stick_Image::Rxn_210(recording).Write_To(Path("stick"));
-    EXPECT_THAT(Receive(), ElementsAre("RXN 101 데이터가 아닙니다 ! RXN 210을 선택하여 주십시요 "));
+    EXPECT_THAT(Receive(), ElementsAre(Plain("RXN 101 데이터가 아닙니다 ! RXN 210을 선택하여 주십시요 ")));
     Stick_Image::Rxn_101(recording).Write_To(Path("stick"));
     EXPECT_THAT(Press_Button(), IsEmpty());
     Click(window, "SSOption3");
     EXPECT_EQ(Step(), "정보보기");
-    EXPECT_THAT(Receive(), ElementsAre("RXN 210 데이터가 아닙니다 ! RXN 101을 선택하여 주십시요 "));
+    EXPECT_THAT(Receive(), ElementsAre(Plain("RXN 210 데이터가 아닙니다 ! RXN 101을 선택하여 주십시요 ")));
 
     Click(window, "SSOption2");
     for (const auto& [folder, message] :
@@ -243,7 +245,10 @@ TEST_F(Reception_Window, Never_Takes_One_Source_For_Another)
         Press_Button();
         chosen_path = folder;
         Click(window, "Cmd2");
-        EXPECT_TRUE(Take_Messages().join("").contains(message));
+        const std::vector<Message> boxes = Take_Boxes();
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes[0], Plain(boxes[0].text));
+        EXPECT_TRUE(boxes[0].text.contains(message));
         EXPECT_EQ(Step(), "정보보기");
     }
 
@@ -252,7 +257,7 @@ TEST_F(Reception_Window, Never_Takes_One_Source_For_Another)
     Stick_Image other = Stick_Image::Rxn_101(recording);
     Put(other.master, 51, Bcd("654321"));
     other.Write_To(Path("stick"));
-    EXPECT_THAT(Press_Button(), ElementsAre(failed));
+    EXPECT_THAT(Press_Button(), ElementsAre(Plain(failed)));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));
 
     Click(window, "SSOption4");
@@ -289,7 +294,7 @@ TEST_F(Reception_Window, Fails_On_A_Damaged_Image_And_Changes_Nothing)
     for (const auto& [kind, image] : cases) {
         image.Write_To(Path("stick"));
         Click(window, kind);
-        EXPECT_THAT(Receive(), ElementsAre(failed));
+        EXPECT_THAT(Receive(), ElementsAre(Plain(failed)));
         EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));
         EXPECT_EQ(Step(), "정보보기");
     }

@@ -9,6 +9,9 @@
 namespace tavik::registers {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr auto add = "Command1_0";
 constexpr auto edit = "Command1_1";
 constexpr auto save = "Command1_1";
@@ -144,14 +147,14 @@ TEST_F(Registers, Refuse_An_Empty_Code_And_One_Registered_Meanwhile)
         Click(window, save);
         Type(window, code, "00ab01");
         Click(window, save);
-        EXPECT_EQ(messages.back().icon, icon);
-        EXPECT_EQ(Take_Messages(), (QStringList{Text::Enter_Code, Text::Duplicate_Code}));
+        EXPECT_THAT(Take_Boxes(),
+                    ElementsAre(Message{Text::Enter_Code}, Message{Text::Duplicate_Code, icon}));
         EXPECT_EQ(QApplication::focusWidget()->objectName(), code);
         EXPECT_EQ(All_Rows(), before);
 
         Type(window, code, "00AB%");
         Click(window, save);
-        EXPECT_EQ(Take_Messages(), QStringList{Text::Saved});
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::Saved, Message::Icon::Information}));
     };
     check(Open<frmRegister_Car>(), Register_Car, Message::Icon::Information);
     check(Open<frmRegister_Driver>(), Register_Driver, Message::Icon::Critical);
@@ -171,8 +174,9 @@ TEST_F(Registers, Delete_Only_The_Code_Shown)
         answers_yes = answer;
         Click(window, remove);
     }
-    EXPECT_EQ(Take_Messages(),
-              (QStringList{Text::Really_Delete, Text::Delete_Failed, Text::Really_Delete, Text::Deleted}));
+    const Message question{Text::Really_Delete, Message::Icon::None, {}, true};
+    EXPECT_THAT(Take_Boxes(),
+                ElementsAre(question, Message{Text::Delete_Failed}, question, Message{Text::Deleted}));
     EXPECT_EQ(Stored("SELECT D_F1 FROM S_D1"), "AA; AC");
     EXPECT_EQ(Text_Of(window, code) + Grid_Of(window).Text(2, 0), "AAAC");
 }

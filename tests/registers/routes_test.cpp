@@ -8,6 +8,9 @@
 namespace tavik::registers {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr auto edit = "Command2";
 constexpr auto save = "Command2";
 constexpr auto delete_route = "Command3";
@@ -78,8 +81,9 @@ TEST_F(Routes, Take_Over_Only_The_Cars_Put_On_Them)
     Click(Form(), save);
     Type(Form(), "TDBText2", "60");
     Click(Form(), save);
-    EXPECT_EQ(Take_Messages(), (QStringList{Text::Enter_Code, "D" + QString(Text::Identical_Car_Code),
-                                            Text::Standard_Speed, Text::Saved}));
+    EXPECT_THAT(Take_Boxes(),
+                ElementsAre(Message{Text::Enter_Code}, Plain("D" + QString(Text::Identical_Car_Code)),
+                            Plain(Text::Standard_Speed), Message{Text::Saved}));
     EXPECT_EQ(Stored(), "A:100@70 B:100@71 C:강남's@60 D:강남's@60");
 
     Click(Form(), edit);
@@ -116,7 +120,17 @@ TEST_F(Routes, Are_Deleted_Without_A_Word)
     EXPECT_EQ(Db().Scalar("SELECT group_concat(D_F23) FROM S_D1").Text(), ",,95");
     EXPECT_EQ(Route_Numbers(Db()), (QStringList{"", "200"}));
     Click(Form(), edit);
-    EXPECT_EQ(Take_Messages(), QStringList{Text::Select_Route});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::Select_Route}));
+}
+
+TEST_F(Routes, Name_The_First_Car_That_Comes_Back_To_An_Empty_List)
+{
+    Edit_Route("100");
+    Click(Form(), "SSCommand2");
+    EXPECT_THAT(Take_Boxes(), IsEmpty());
+    Click(Form(), "SSCommand4");
+    EXPECT_EQ(Listed("List1") + '/' + Listed("List2"), "CDBA/");
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("C")));
 }
 
 TEST_F(Routes, Stay_As_They_Were_When_A_Write_Fails)
@@ -133,7 +147,9 @@ TEST_F(Routes, Stay_As_They_Were_When_A_Write_Fails)
     Click(Form(), cancel);
     Click(Form(), delete_route);
     EXPECT_EQ(Listed("List2"), "ABDC");
-    EXPECT_EQ(Take_Messages(), (QStringList{Text::Save_Failed, Text::Save_Failed, Text::Delete_Failed}));
+    const Message refused{Text::Save_Failed, Message::Icon::Critical};
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(Text::Save_Failed), refused,
+                                          Message{Text::Delete_Failed, Message::Icon::Critical}));
     EXPECT_EQ(Take_Errors(), std::vector(3, Site::Registers));
 }
 

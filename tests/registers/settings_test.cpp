@@ -6,6 +6,9 @@
 namespace tavik::registers {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 using Settings_Windows = Window_Test;
 
 TEST_F(Settings_Windows, Fit_In_Every_Language)
@@ -32,7 +35,8 @@ TEST_F(Settings_Windows, Put_Standards_In_Force_Once_They_Are_Stored)
     Type(window, "TDBNum_Car_1", "50");
     Click(window, "Command1_1");
     EXPECT_EQ(in_force.B_Val1, "90");
-    EXPECT_EQ(Take_Messages(), (QStringList{"저장 완료되었읍니다 !", Text::Save_Failed}));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("저장 완료되었읍니다 !"),
+                                          Message{Text::Save_Failed, Message::Icon::Critical}));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Evaluation_Standard_Save});
 }
 
@@ -51,8 +55,8 @@ TEST_F(Settings_Windows, Name_The_Digital_Inputs)
     Type(*Front(), "TDBTxt_Car_5", "horn");
     Click(*Front(), "Command5");
     EXPECT_EQ(g_Io_Name[5], "brake");
-    EXPECT_EQ(Take_Messages(),
-              (QStringList{"저장 완료되었읍니다", "저장 완료되었읍니다", Text::Save_Failed}));
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("저장 완료되었읍니다"), Plain("저장 완료되었읍니다"),
+                                          Message{Text::Save_Failed, Message::Icon::Critical}));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Registers});
 }
 

@@ -188,8 +188,8 @@ TEST_F(Day_Report_Test, Without_A_Printer_Or_After_A_Failure_The_Next_Page_Is_Wh
 
     Write_Ini("PRINTER", "PDF FOLDER", "");
     Click(*Front(), "Command1_3");
-    EXPECT_EQ(messages.at(0).title, "Print Error");
-    EXPECT_THAT(Take_Messages(), ElementsAre("There is no printer installed."));
+    EXPECT_THAT(Take_Boxes(),
+                ElementsAre(Message{Text::No_Printer, Message::Icon::Information, Text::Print_Error}));
     EXPECT_EQ(g_Cls_DB->Out_Direction, 0);
     EXPECT_TRUE(chart() == on_screen);
 

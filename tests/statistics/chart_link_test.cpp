@@ -7,6 +7,8 @@
 namespace tavik::statistics {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr int day_link = 12;
 constexpr int hour_link = 13;
 constexpr Colour mark{0x8080FF};
@@ -63,7 +65,7 @@ TEST_F(Chart_Link, Marks_The_Cell_Until_The_Next_Query_Even_Without_Data)
     for (const int link : {day_link, hour_link}) {
         Follow(1, link);
         EXPECT_EQ(Follow(3, link), "Frm_daydrive");
-        EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
         EXPECT_EQ(Front_Grid().Look(3, link).back, mark);
     }
     Query();

@@ -9,6 +9,8 @@
 namespace tavik::statistics {
 namespace {
 
+using testing::ElementsAre;
+
 using testing::IsEmpty;
 using Day_Windows = Statistics_Test;
 
@@ -47,7 +49,7 @@ TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Reque
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_THAT(Take_Messages(), IsEmpty());
     Query();
-    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(Text::No_Data)));
     Enter_Date(window, "TDBDate1", {2024, 3, 20});
     EXPECT_EQ(Listed().size(), 1);
     EXPECT_EQ(Front_Grid().Rows(), 4);
@@ -57,7 +59,7 @@ TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged
 {
     QWidget& window = Open<frm_dayreport>();
     Query();
-    EXPECT_EQ(Take_Messages(), QStringList{"분석할 데이터가 없읍니다."});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("분석할 데이터가 없읍니다.")));
     Click(window, "Command5");
     EXPECT_THAT(opened_files, IsEmpty());
 
@@ -68,7 +70,7 @@ TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged
     const QStringList periods{"000001|24-03-20   07:59|24-03-20   08:02|21.0",
                               "|24-03-20   08:18|24-03-20   08:21|21.5"};
     EXPECT_EQ(Query(), periods);
-    EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류  차량코드 :  000002  Date :  240320963"});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류  차량코드 :  000002  Date :  240320963")));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Statistics});
     EXPECT_EQ(Export().Rows(), (QStringList{"Daily Operation Info", "운행일|24-03-20", Headings(),
                                             "000001|24-03-20   07:59|24-03-20   08:02|#21",
@@ -76,7 +78,7 @@ TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged
 
     Type(window, "Text1", "");
     EXPECT_EQ(Query(), periods);
-    EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류  차량코드 :    Date :  "});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류  차량코드 :    Date :  ")));
     Delete_Row(Db(), Table::Distances, second.Text());
     Type(window, "Text1", "16");
     EXPECT_EQ(Query(), QStringList{"000001|24-03-20   07:59|24-03-20   08:21|42.5"});
@@ -130,7 +132,7 @@ TEST_F(Day_Windows, Fuel_Use_Is_Listed_As_Far_As_It_Is_Known)
               (QStringList{"일일소모량조회", "", "Date|2024-03-19", Headings(), "#1|000003|000007|#123",
                            "#2|000002|000008|#0|#0|#0", "#3|000001|000009|#1.5|#1.12|#0.62|#1.3", ""}));
     EXPECT_THAT(Query(), IsEmpty());
-    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(Text::No_Data)));
 }
 
 } // namespace

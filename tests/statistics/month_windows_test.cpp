@@ -10,6 +10,8 @@
 namespace tavik::statistics {
 namespace {
 
+using testing::ElementsAre;
+
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -68,7 +70,10 @@ TEST_F(Month_Windows, Rank_By_What_Is_Typed)
         Type(window, box, text);
         Press(Control<QWidget>(window, box), Qt::Key_Return);
         EXPECT_EQ(Query().size(), rows) << text;
-        EXPECT_EQ(Take_Messages(), told) << text;
+        std::vector<Message> boxes;
+        for (const QString& message : told)
+            boxes.push_back(Plain(message));
+        EXPECT_EQ(Take_Boxes(), boxes) << text;
         EXPECT_EQ(Control<QComboBox>(window, "Combo1").count(), 5);
         window.close();
     }
@@ -126,7 +131,7 @@ TEST_F(Month_Windows, Details_List_And_Export_All_Days_Of_The_Clicked_Row_Only)
     ranking.Show();
     Choose(ranking, "Combo4", "2024/02");
     Click_Cell(Front_Grid(), 1, 13);
-    EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     EXPECT_EQ(Front(), &ranking);
     Open<frm_daystatus>();
     shows_the_driver();

@@ -71,6 +71,25 @@ QStringList Folder_Test::Take_Messages()
     return texts;
 }
 
+void PrintTo(const Message& message, std::ostream* out)
+{
+    static const char* const icons[] = {"no icon", "information", "warning", "critical", "question"};
+    *out << '"' << message.text.toStdString() << "\", " << icons[static_cast<int>(message.icon)]
+         << (message.asks ? ", Yes and No" : ", OK");
+    if (!message.title.isEmpty())
+        *out << ", titled \"" << message.title.toStdString() << '"';
+}
+
+QStringList Folder_Test::Take_Plain_Messages()
+{
+    QStringList texts;
+    for (const Message& message : Take_Boxes()) {
+        EXPECT_EQ(message, Plain(message.text));
+        texts << message.text;
+    }
+    return texts;
+}
+
 std::vector<Site> Folder_Test::Take_Errors()
 {
     std::vector<Site> sites;

@@ -24,6 +24,10 @@ protected:
 
     /// The texts of the message boxes shown since the last call.
     QStringList Take_Messages();
+    /// The message boxes shown since the last call, with their icons, buttons and titles.
+    std::vector<Message> Take_Boxes() { return std::exchange(messages, {}); }
+    /// The texts of the message boxes shown since the last call, where every box is to be a plain one.
+    QStringList Take_Plain_Messages();
     /// The sites of the errors reported since the last call.
     std::vector<Site> Take_Errors();
 
@@ -39,6 +43,15 @@ private:
     QTemporaryDir m_folder;
     std::vector<std::pair<Site, QString>> m_errors;
 };
+
+/// A box of the text alone, with an OK button, under the program's name.
+inline Message Plain(const QString& text)
+{
+    return {text, Message::Icon::None};
+}
+
+/// Lets a failed comparison show the whole box.
+void PrintTo(const Message& message, std::ostream* out);
 
 /// Makes every write beyond `bytes` into any file fail, as on a full disk, until the end of the scope.
 class Full_Disk {
