@@ -33,9 +33,10 @@ void Graph_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows,
     grid->setVerticalSpacing(4);
     for (int row = 0; row < std::ssize(rows); ++row) {
         int column = 0;
-        for (const auto& [index, caption] : rows[row]) {
-            const Cell_Controls cell{Make_Label(Element_Name("Label3", index), caption.trimmed()),
-                                     Make_Read_Out(Element_Name("TDBText1", index))};
+        for (const auto& [index, caption, label] : rows[row]) {
+            const Cell_Controls cell{
+                Make_Label(Element_Name("Label3", label < 0 ? index : label), caption.trimmed()),
+                Make_Read_Out(Element_Name("TDBText1", index))};
             cell.caption->setIndent(column > 0 ? 8 : 0);
             cell.value->setAlignment(Qt::AlignCenter);
             cell.value->setMinimumWidth(least_cell_width);

@@ -20,10 +20,12 @@ public:
     QStringList Read_Outs() const;
 
 protected:
-    /// The element `index` of `TDBText1`, with its caption.
+    /// The element `index` of `TDBText1`, with its caption, element `label` of `Label3`: the same
+    /// element unless given.
     struct Read_Out {
         int index;
         QString caption;
+        int label = -1;
     };
 
     /// `scale` is the design size of the picture.

@@ -55,7 +55,7 @@ Frm_st::Frm_st()
     m_business_number->setMaxLength(business_number_length);
     QPushButton* output = Make_Main_Button("Cmd_Save", "출력", "submit");
     On_Click(output, Site::Exchange, [this] { Cmd_Save_Click(); });
-    QWidget* card = Task_Card("submit", Make_Label("Heading", caption), Text::Submission_Note,
+    QWidget* card = Task_Card("submit", Make_Label("Label1_0", caption), Text::Submission_Note,
                               {Row_Of({Grows(Company_Panel(), 5), Grows(Period_Panel(), 3)}), Usage_Panel()},
                               Card_Width::Wide);
     setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")}, m_progress));

@@ -41,7 +41,7 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 }
 
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
-                     QProgressBar* bar)
+                     QProgressBar* bar, const QString& footer_name)
 {
     QBoxLayout* footer = Row_Of(buttons);
     if (bar) {
@@ -53,7 +53,9 @@ QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<La
     } else {
         footer->insertStretch(0, 1);
     }
-    QLayout* task = Column_Of({Column_Of(cards), footer});
+    QLayout* task =
+        Column_Of({Column_Of(cards),
+                   footer_name.isEmpty() ? Layout_Item(footer) : Layout_Item(Group_Of(footer_name, footer))});
     return Column_Of({Stretch{}, Row_Of({Stretch{}, task, Stretch{}}), Grows(Stretch{}, 2)});
 }
 

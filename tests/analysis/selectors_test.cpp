@@ -35,7 +35,7 @@ protected:
         return names.join(' ');
     }
 
-    const QString reversed = QString(Text::Start_After_End) + "\nPlease select again.";
+    const QString reversed = "Running beginning day can not be bigger than close date.\nPlease select again.";
 };
 
 TEST_F(Selectors, Fit_In_Every_Language)
