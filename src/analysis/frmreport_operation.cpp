@@ -93,6 +93,7 @@ frmReport_Operation::frmReport_Operation()
               {under_drives_cell, Text::Under_Drive_Count, 13},
               {marks_cell, Text::Marks, 11}}},
             {events, seconds, Make_Button("Command1_2", "속도 엑셀 출력", "workbook")});
+    Name_Frames("SSPanel2", "SSPanel4", "SSPanel5", "SSPanel3");
 }
 
 bool frmReport_Operation::Load_Selection()

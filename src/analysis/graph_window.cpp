@@ -48,13 +48,25 @@ void Graph_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows,
     }
     QBoxLayout* picture = Column_Of({Grows(Picture2)});
     if (picture_bar)
-        picture->addLayout(picture_bar);
-    setLayout(Column_Of({Grows(Panel({}, picture)), Panel({}, grid), Row_Of(buttons)}));
+        picture->addWidget(m_frames[3] = Group_Of({}, picture_bar));
+    m_frames[0] = Panel({}, picture);
+    m_frames[1] = Panel({}, grid);
+    m_frames[2] = Group_Of({}, Row_Of(buttons));
+    setLayout(Column_Of({Grows(m_frames[0]), m_frames[1], m_frames[2]}));
 
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);
+}
+
+void Graph_Window::Name_Frames(const QString& picture, const QString& read_outs, const QString& buttons,
+                               const QString& picture_bar)
+{
+    const QString names[] = {picture, read_outs, buttons, picture_bar};
+    for (size_t frame = 0; frame < m_frames.size(); ++frame)
+        if (m_frames[frame] && !names[frame].isEmpty())
+            m_frames[frame]->setObjectName(names[frame]);
 }
 
 QStringList Graph_Window::Read_Outs() const

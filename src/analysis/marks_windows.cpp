@@ -107,6 +107,7 @@ frmReport_DayAVG::frmReport_DayAVG() : Marks_Window("frmReport_DayAVG", Text::Da
                 {average_cell, Text::Average_Marks, 4}},
                {{pack_cell, Text::Pack_Serial_Number, 2}, {machine_cell, Text::Machine_Serial_Number, 5}}},
               Site::Daily_Marks_Load, Site::Daily_Marks_Print);
+    Name_Frames("SSPanel1", "SSPanel4", "SSPanel2");
 }
 
 void frmReport_DayAVG::DB_View()

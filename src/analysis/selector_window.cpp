@@ -91,10 +91,12 @@ void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Input
             Complain(Text::Wrong_Car_Or_Driver);
     });
     QPushButton* exit = Make_Exit_Button(Element_Name("Command1", preview_index + 1), this);
-    QLayout* choices = Column_Of({kinds, Panel(Text::Analysis_Conditions, form), Stretch{}});
+    kinds->setObjectName("SSPanel2");
+    QLayout* choices =
+        Column_Of({kinds, Named_Panel("SSPanel3", Text::Analysis_Conditions, form), Stretch{}});
     QWidget* picks = Panel(Text::Stored_Cars_And_Drivers, Column_Of({TDBGrid1}));
-    setLayout(Centred_Column_Of(
-        {Grows(Row_Of({Grows(choices, 4), Grows(picks, 5)})), Row_Of({Stretch{}, preview, exit})}));
+    setLayout(Centred_Column_Of({Grows(Group_Of("SSPanel1", Row_Of({Grows(choices, 4), Grows(picks, 5)}))),
+                                 Group_Of("SSPanel4", Row_Of({Stretch{}, preview, exit}))}));
 
     Combo2->addItem("ALL");
     Guard(Site::Report_Selection_Load, [this] { Combo2->addItems(Routes(g_Cls_DB->Connection())); });
