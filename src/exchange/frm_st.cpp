@@ -28,14 +28,18 @@ QWidget* Usage_Panel()
         "5. report폴더에 1번폴더부터 각 200개씩 생성됩니다. ",
         "6. 각 폴더의 파일을 200개씩 공단에 올리세요. ",
     };
-    QBoxLayout* column = Column_Of({});
+    QLabel* heading = Make_Label("Label7", "사   용   법 ");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    QBoxLayout* column = Column_Of({heading});
     int number = 8;
     for (const QString& note : notes) {
         QLabel* label = Make_Label("Label" + QString::number(number++), note);
         label->setWordWrap(true);
         column->addWidget(label);
     }
-    return Named_Panel("SSPanel3", "사   용   법 ", column);
+    return Named_Panel("SSPanel3", {}, column);
 }
 
 /// False when there is no configuration record.
