@@ -3,6 +3,7 @@
 #include "analysis/open_charts.h"
 #include "analysis/selection.h"
 #include "platform/dialogs.h"
+#include "platform/grid.h"
 #include "reports/frmreport_driveday1.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
@@ -70,6 +71,35 @@ frmReport_Main::frmReport_Main()
               {{"출력방향", Combo1, 6}}, 0);
 }
 
+bool frmReport_Main::Find_In_Data(int field, const QString& text)
+{
+    enum { car_column, driver_column, day_column };
+    Grid& picks = Pick_List();
+    const auto value_in = [&](int row) -> QString {
+        switch (field) {
+        case 1:
+            return picks.Text(row, day_column).isEmpty()
+                       ? QString()
+                       : picks.Text(row, car_column) + picks.Text(row, driver_column) +
+                             picks.Text(row, day_column);
+        case 2:
+            return picks.Text(row, car_column);
+        case 3:
+            return picks.Text(row, driver_column);
+        default:
+            return {};
+        }
+    };
+    for (int row = picks.Fixed_Rows(); row < picks.Rows(); ++row) {
+        const QString value = value_in(row);
+        if (!value.isEmpty() && value.compare(text, Qt::CaseInsensitive) == 0) {
+            picks.Set_Current_Row(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 void frmReport_Main::Configure(int kind)
 {
     setWindowTitle(Kind_Captions().at(kind).window);
@@ -107,9 +137,9 @@ void frmReport_Main::Start_Analysis() const
 {
     switch (Analysis{Kind()}) {
     case Analysis::Hour_Chart:
-        return Open_Hour_Chart(Start_Hour);
+        return Open_Hour_Chart(Start_Hour, 0, QString(Text::Print));
     case Analysis::Day_Chart:
-        return Open_Day_Chart();
+        return Open_Day_Chart(QString(Text::Print));
     case Analysis::Quick_Brakes:
         return Run(exports::Export_Quick_Brake);
     case Analysis::Overspeeds:

@@ -231,7 +231,7 @@ void frmReport_Operation::List_Events() const
 
 void frmReport_Operation::Command2_Click() const
 {
-    Open_Hour_Chart(Zero_Filled(std::min(Position() / 60, whole_day - 1), 2));
+    Open_Hour_Chart(Zero_Filled(std::min(Position() / 60, whole_day - 1), 2), 0, QString(Text::Print));
 }
 
 } // namespace tavik::analysis

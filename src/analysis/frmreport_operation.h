@@ -13,6 +13,9 @@ class frmReport_Operation : public Chart_Window {
 public:
     frmReport_Operation();
 
+    /// "Print" when the analysis window or the daily status opened the chart. Nothing reads it.
+    QString My_Parent;
+
     /// Draws the whole day of the report selection and fills the read-outs. False when it has no data.
     bool Load_Selection();
 

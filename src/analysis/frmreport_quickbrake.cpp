@@ -121,6 +121,15 @@ void frmReport_QuickBrake::Show_Brake()
     Set_Cell(after_cell, Speed_Text(brake_sample));
 }
 
+void frmReport_QuickBrake::Clear_View()
+{
+    Set_Cell(car_cell, g_Cls_Report->Car_Code);
+    Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
+    for (const int cell :
+         {time_cell, speed_cell, brake_time_cell, before_cell, after_cell, pack_cell, machine_cell})
+        Set_Cell(cell, {});
+}
+
 void frmReport_QuickBrake::Cal_Speed()
 {
     Guard(Site::Quick_Brake_Cal_Speed, [this] {

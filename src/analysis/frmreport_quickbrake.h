@@ -12,6 +12,9 @@ public:
     /// When this is the text "Print", closing brings the analysis window back.
     QString My_Parent;
 
+    /// Leaves the selection's car and driver alone.
+    void Clear_View();
+
 private:
     bool Form_KeyDown(int key) override;
     void closeEvent(QCloseEvent* event) override;

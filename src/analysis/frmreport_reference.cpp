@@ -54,7 +54,6 @@ void frmReport_Reference::Configure(int kind)
 void frmReport_Reference::TDBDate1_Change()
 {
     Show_Picks(Pairs_Of_Period(g_Cls_DB->Connection(), m_period.Days(), std::nullopt));
-    Combo2->setCurrentIndex(0); // the list is of all routes again
 }
 
 void frmReport_Reference::Combo2_Click()

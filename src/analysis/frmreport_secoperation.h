@@ -10,6 +10,9 @@ class frmReport_SecOperation : public Chart_Window {
 public:
     frmReport_SecOperation();
 
+    /// "Print" when the analysis window or the day chart opened the chart. Nothing reads it.
+    QString My_Parent;
+
     /// Draws that whole hour of the report selection, with the cursor on `second`. False when the day has
     /// no per-second data.
     bool Load_Selection(const QString& hour, int second);

@@ -89,6 +89,15 @@ void frmReport_AvgDay::DB_View()
     Set_Cell(driver_cell, Drive_Code);
 }
 
+void frmReport_AvgDay::Clear_View()
+{
+    using namespace average_day;
+    Set_Cell(total_cell, Total_AVG);
+    Set_Cell(search_days_cell, "0");
+    for (const int cell : {start_cell, end_cell, working_days_cell, average_cell, driver_cell})
+        Set_Cell(cell, {});
+}
+
 void frmReport_AvgDay::Print_Page() const
 {
     using namespace average_day;
@@ -118,6 +127,14 @@ void frmReport_DayAVG::DB_View()
     Set_Cell(average_cell, Marks_Text(Total_AVG));
     Set_Cell(pack_cell, PackSerial_Val);
     Set_Cell(machine_cell, MachineSerial_Val);
+}
+
+void frmReport_DayAVG::Clear_View()
+{
+    using namespace daily;
+    Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
+    for (const int cell : {working_days_cell, average_cell, pack_cell, machine_cell})
+        Set_Cell(cell, {});
 }
 
 void frmReport_DayAVG::Print_Page() const

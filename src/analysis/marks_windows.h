@@ -35,6 +35,9 @@ public:
 
     QString Drive_Code;
 
+    /// Leaves the total average marks unformatted, no search days and nothing else.
+    void Clear_View();
+
 private:
     void DB_View() override;
     void Print_Page() const override;
@@ -44,6 +47,9 @@ private:
 class frmReport_DayAVG : public Marks_Window {
 public:
     frmReport_DayAVG();
+
+    /// Leaves the selection's driver alone.
+    void Clear_View();
 
 private:
     void DB_View() override;

@@ -1,5 +1,6 @@
 #include "analysis/selection.h"
 
+#include "platform/numbers.h"
 #include "shell/configuration.h"
 #include "shell/report_selection.h"
 #include "store/cls_db.h"
@@ -24,6 +25,15 @@ std::vector<QStringList> Pick_Rows(Database& db, const QString& query, const Per
             texts << field.Text();
     }
     return rows;
+}
+
+/// A rate that is there but no use, zero or negative included, gives no fuel use at all.
+QString Fuel_Rate_Of(const std::optional<Row>& car)
+{
+    const QString stored = car ? (*car)["D_F7"].Text() : QString();
+    if (stored.isEmpty())
+        return usual_fuel_rate;
+    return Parse_Number(stored).value_or(0) > 0 ? stored : "0";
 }
 
 } // namespace
@@ -56,7 +66,7 @@ void Look_Up_Selection()
     selection.Driver_Name = Driver_Name_Of(db, selection.Driver_Code);
     selection.Car_Government = car.management_number;
     selection.Speed_Limit = car.Speed_Limit(g_Cls_Config->B_Val3);
-    Car_Fuel_Rate = car.fuel_efficiency > 0 ? (*row)["D_F7"].Text() : usual_fuel_rate;
+    Car_Fuel_Rate = Fuel_Rate_Of(row);
 }
 
 void Put_Back_Trip(const Cls_Report& shown)

@@ -42,6 +42,7 @@ protected:
     /// Nothing for all routes.
     std::optional<QString> Route() const;
     void Show_Picks(const std::vector<QStringList>& rows);
+    Grid& Pick_List() const { return *TDBGrid1; }
 
     /// Writes the codes and dates into the report selection and completes it.
     void Select() const;

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "shell/text_helpers.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace tavik::charts {
@@ -15,6 +16,8 @@ namespace {
 constexpr Colour distance_colour{0x008000};
 /// The distance trace climbs its band over this many kilometres, and falls back over the next.
 constexpr int stroke_km = g_Graph_Margin / 2;
+/// Of the speed and distance traces in the chart of a report page, where thin lines would hardly show.
+constexpr int page_trace_width = 3;
 
 std::optional<Colour> Status_Colour(int minute)
 {
@@ -37,9 +40,13 @@ public:
 
     void Draw() const
     {
+        m_target.DrawWidth = 1;
         m_has_bars ? Speed_Bars() : Speed_Line();
         Status_Marks();
+        m_target.DrawWidth = 1;
+        m_target.DrawStyle = Draw_Style::Solid;
         Distance_Line();
+        // The engine curve keeps the pen that the distance trace leaves.
         if (Has_Rpm() && !m_db.Sec_RPM_Data.isEmpty())
             m_has_bars ? Rpm_Bars() : Rpm_Line();
 
@@ -63,8 +70,12 @@ private:
             trace.Line(to, {to.x(), rest});
     }
 
+    bool Is_On_Page() const { return m_db.Out_Direction == in_page_band; }
+
     void Speed_Line() const
     {
+        const QScopedValueRollback width(m_target.DrawWidth,
+                                         Is_On_Page() ? page_trace_width : m_target.DrawWidth);
         Trace trace(m_target, speed_colour);
         for (int minute = m_shown.first; minute < m_shown.last; ++minute)
             Add_Step(trace, minute, Speed_Point(minute), Speed_Point(minute + 1), g_Speed_Base);
@@ -95,6 +106,14 @@ private:
     void Distance_Line() const
     {
         Trace trace(m_target, distance_colour);
+        // On a page the printer widens its pen only after the first line.
+        const auto line = [&](QPointF from, QPointF to) {
+            trace.Line(from, to);
+            if (Is_On_Page() && m_target.DrawWidth != page_trace_width) {
+                trace.Finish();
+                m_target.DrawWidth = page_trace_width;
+            }
+        };
         for (int minute = m_shown.first; minute < m_shown.last; ++minute) {
             if (Distance_Search(minute) == 0)
                 continue;
@@ -102,11 +121,11 @@ private:
             const int next_km = To_Whole(Distance_Search(std::min(minute + 1, minutes_per_day - 1)));
             const auto climbs = [](int total) { return total / stroke_km % 2 == 0; };
             const auto y = [&](int along) { return Make_Y_D(climbs(km) ? along : stroke_km - along); };
-            const QPointF from(X(minute), y(km % stroke_km));
+            const QPointF from(Make_X_D(m_db, minute), y(km % stroke_km));
+            line(from, {Make_X_D(m_db, minute + 1),
+                        y(climbs(next_km) == climbs(km) ? next_km % stroke_km : stroke_km)});
             if (minute == m_range.first)
-                trace.Line({from.x(), g_Graph_Bottom}, from);
-            trace.Line(from,
-                       {X(minute + 1), y(climbs(next_km) == climbs(km) ? next_km % stroke_km : stroke_km)});
+                line({from.x(), g_Graph_Bottom}, from);
         }
         trace.Finish();
     }

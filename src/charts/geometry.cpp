@@ -64,19 +64,22 @@ void Measure(const Chart_State& chart, const Drawing_Target& target, int columns
     const float above_speed = head_band_units + Rpm_Band_Units();
     g_Graph_Top = target.ScaleHeight() * layout.top;
     g_Graph_Bottom = target.ScaleHeight() * layout.bottom;
-    g_Graph_YUnit = (g_Graph_Bottom - g_Graph_Top) / (above_speed + g_Speed_Max + lower_band_units);
+    const float height_units = above_speed + g_Speed_Max + lower_band_units;
+    if (height_units == 0)
+        throw Error(QString("A speed axis of %1 km/h leaves the chart no height").arg(g_Speed_Max));
+    g_Graph_YUnit = (g_Graph_Bottom - g_Graph_Top) / height_units;
     const auto below_top = [](double units) { return g_Graph_Top + units * g_Graph_YUnit; };
     g_Rpm_Top = below_top(head_band_units);
     g_Speed_Top = below_top(above_speed);
     g_Speed_Base = below_top(above_speed + g_Speed_Max);
 }
 
-float Column_X(const Chart_State& chart, double column, int whole, int zoom)
+float Column_X(const Chart_State& chart, double column, int whole, int zoom, Site site = Site::Make_X)
 {
     if (column == 0)
         return g_Graph_Left;
     if (zoom == 0) {
-        Report_Error(Site::Make_X, "The zoom is 0");
+        Report_Error(site, "The zoom is 0");
         return 0;
     }
     return g_Graph_Left + (whole / zoom) * g_Graph_XStep * (column - chart.Zoom_Time * 60);
@@ -96,17 +99,22 @@ bool Has_Rpm()
 
 void Graph_Init(const Chart_State& chart, const Drawing_Target& target)
 {
-    Measure(chart, target, minutes_per_day, g_Graph_Margin);
+    Guard(Site::Graph_Init, [&] { Measure(chart, target, minutes_per_day, g_Graph_Margin); });
 }
 
 void Graph_Init_360(const Chart_State& chart, const Drawing_Target& target)
 {
-    Measure(chart, target, seconds_per_hour, Rpm_Band_Units());
+    Guard(Site::Graph_Init, [&] { Measure(chart, target, seconds_per_hour, Rpm_Band_Units()); });
 }
 
 float Make_X(const Chart_State& chart, int minute)
 {
     return Make_XO(chart, minute, chart.Zoom_Type);
+}
+
+float Make_X_D(const Chart_State& chart, int minute)
+{
+    return Column_X(chart, minute, whole_day, chart.Zoom_Type, Site::Make_X_D);
 }
 
 float Make_X360(const Chart_State& chart, int second)

@@ -45,7 +45,8 @@ extern float g_Speed_Base;
 
 bool Has_Rpm();
 
-/// Each measures the target, for the layout that `Out_Direction` names.
+/// Each measures the target, for the layout that `Out_Direction` names. A speed axis whose bands leave the
+/// chart no height is reported, and the geometry from the failing step on stays as it was.
 void Graph_Init(const Chart_State& chart, const Drawing_Target& target);
 void Graph_Init_360(const Chart_State& chart, const Drawing_Target& target);
 
@@ -53,6 +54,8 @@ void Graph_Init_360(const Chart_State& chart, const Drawing_Target& target);
 // is always on the left edge; other times outside the window lie outside the plot.
 
 float Make_X(const Chart_State& chart, int minute);
+/// The same, for the distance curve.
+float Make_X_D(const Chart_State& chart, int minute);
 float Make_X360(const Chart_State& chart, int second);
 /// For a window of `zoom` hours or minutes, whatever `Zoom_Type` is.
 float Make_XO(const Chart_State& chart, int minute, int zoom);

@@ -4,7 +4,9 @@
 #include "charts/marks_frame.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "shell/configuration.h"
 #include "store/trips.h"
+#include "trip/overspeed.h"
 
 #include <QScopedValueRollback>
 
@@ -89,6 +91,13 @@ std::optional<Driver_Marks> DB_Search_DayAVG(Cls_DB& db, const Period& period, c
     return Driver_Marks{{average, static_cast<int>(trips.size())},
                         trips.front()["D_F24"].Text(),
                         trips.front()["D_F25"].Text()};
+}
+
+int CAL_OVERSPEED_MIN(QStringView speeds)
+{
+    Minute_Values values = Read_Hex_Series(speeds);
+    values.back() = 0;
+    return Count_Overspeed(values, g_Cls_Config->B_Val4).Minutes();
 }
 
 std::optional<Period_Marks> DB_Search_AvgDay(Cls_DB& db, const Period& period, Drawing_Target& target)

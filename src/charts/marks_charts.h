@@ -28,6 +28,10 @@ struct Driver_Marks : Period_Marks {
 std::optional<Driver_Marks> DB_Search_DayAVG(Cls_DB& db, const Period& period, const QString& driver,
                                              Drawing_Target& target);
 
+/// The minutes of a per-minute speed string above `B_Val4`, of which the older day marks take off. The
+/// day's last minute is not looked at.
+int CAL_OVERSPEED_MIN(QStringView speeds);
+
 /// Each day's average over all drivers as a bar, which is red below the average of the period.
 std::optional<Period_Marks> DB_Search_AvgDay(Cls_DB& db, const Period& period, Drawing_Target& target);
 

@@ -248,11 +248,14 @@ void DB_Search_Data2(Cls_DB& db, const Trip_Key& key)
     Guard(Site::DB_Search_Data, [&] {
         g_Day_Periods.assign(1, {});
         Set_Cell_Speeds({});
+        Set_Cell_Distances({});
         db.Sec_Data = Field_Text(Find_Row(db.Connection(), Table::Speeds, key.Text()), older_speeds_field);
         db.Sec_Distance_Data = Load_Trip_Text(db.Connection(), Table::Distances, key);
         const Minute_Values speeds = Read_Hex_Series(db.Sec_Data);
+        const Minute_Values tenths = Read_Distance_Series(db.Sec_Distance_Data).tenths;
         Set_Cell_Speeds(speeds);
-        g_Day_Periods = Day_Periods(speeds, Read_Distance_Series(db.Sec_Distance_Data).tenths);
+        Set_Cell_Distances(tenths);
+        g_Day_Periods = Day_Periods(speeds, tenths);
     });
 }
 

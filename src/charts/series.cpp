@@ -16,6 +16,7 @@ namespace {
 
 Minute_Values Minute_Speed{};
 std::array<int, minutes_per_day> Minute_Rpm{};
+std::array<float, minutes_per_day + 1> Minute_Distance_Km{};
 std::array<float, minutes_per_day> Minute_Distance_Sum{};
 std::array<int, seconds_per_hour> Speed_Data360{};
 std::array<int, seconds_per_hour> RPM_Data360{};
@@ -60,6 +61,7 @@ Minute_Range Decode_Day(Cls_DB& db, const QString& speeds)
     int driven_tenths = 0;
     for (int minute = 0; minute < minutes_per_day; ++minute) {
         driven_tenths += tenths[minute];
+        Minute_Distance_Km[minute] = tenths[minute] / 10.0F;
         Minute_Distance_Sum[minute] = driven_tenths / 10.0F;
         Minute_Rpm[minute] = Has_Rpm() ? Engine_Value(engine[minute]) : 0;
     }
@@ -70,6 +72,12 @@ void Set_Cell_Speeds(const Minute_Values& speeds)
 {
     Minute_Speed[0] = 0;
     std::copy(speeds.begin(), speeds.end() - 1, Minute_Speed.begin() + 1);
+}
+
+void Set_Cell_Distances(const Minute_Values& tenths)
+{
+    Minute_Distance_Km[0] = 0;
+    std::ranges::transform(tenths, Minute_Distance_Km.begin() + 1, [](int cell) { return cell / 10.0F; });
 }
 
 void Decode_Hour(const QString& speeds)
@@ -94,6 +102,11 @@ int RPM_Search(int minute)
 float Distance_Search(int minute)
 {
     return Look_Up(Minute_Distance_Sum, minute, Site::Distance_Search);
+}
+
+const std::array<float, minutes_per_day + 1>& Minute_Distance()
+{
+    return Minute_Distance_Km;
 }
 
 int Speed_Search360(int second)

@@ -18,6 +18,8 @@ extern std::vector<std::array<int, 8>> g_Sec_Io_State;
 Minute_Range Decode_Day(Cls_DB& db, const QString& speeds);
 /// Puts the speeds alone in place of the day's, each at the number of its cell, from 1.
 void Set_Cell_Speeds(const Minute_Values& speeds);
+/// The same for the distances, in tenths of a kilometre.
+void Set_Cell_Distances(const Minute_Values& tenths);
 /// Decodes the speeds and `Sec_Sec_RPM_Data` for the look-ups.
 void Decode_Hour(const QString& speeds);
 
@@ -27,6 +29,8 @@ int Speed_Search(int minute);
 int RPM_Search(int minute);
 /// The kilometres driven up to the end of the minute.
 float Distance_Search(int minute);
+/// The kilometres driven in each minute. After `Set_Cell_Distances` a cell's are at its number, up to 1440.
+const std::array<float, minutes_per_day + 1>& Minute_Distance();
 int Speed_Search360(int second);
 int RPM_Search360(int second);
 

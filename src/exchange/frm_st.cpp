@@ -62,7 +62,8 @@ Frm_st::Frm_st()
     QWidget* card = Task_Card("submit", Make_Label("Label1_0", caption), Text::Submission_Note,
                               {Row_Of({Grows(Company_Panel(), 5), Grows(Period_Panel(), 3)}), Usage_Panel()},
                               Card_Width::Wide);
-    setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")}, m_progress));
+    setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")}, m_progress,
+                          Buttons_Place::Above));
     m_company->setFocus();
     Guard(Site::Exchange, [this] { Form_Load(); });
 }
@@ -71,13 +72,15 @@ QWidget* Frm_st::Company_Panel()
 {
     QPushButton* save = Make_Button("Command2", "저장", "save");
     On_Click(save, Site::Exchange, [this] { Command2_Click(); });
+    // Side by side, each example just above its box.
     auto* grid = new QGridLayout;
-    grid->addWidget(Make_Label("Label1_1", "회사명"), 0, 0);
-    grid->addWidget(m_company, 0, 1);
-    grid->addWidget(Make_Label("Label4", "ex) (주)타빅"), 0, 2);
-    grid->addWidget(Make_Label("Label1_2", "사업자번호"), 1, 0);
-    grid->addWidget(m_business_number, 1, 1);
-    grid->addWidget(Make_Label("Label3", "ex)  1234567890"), 1, 2);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(Make_Label("Label4", "ex) (주)타빅"), 0, 1);
+    grid->addWidget(Make_Label("Label1_1", "회사명"), 1, 0);
+    grid->addWidget(m_company, 1, 1);
+    grid->addWidget(Make_Label("Label3", "ex)  1234567890"), 0, 3);
+    grid->addWidget(Make_Label("Label1_2", "사업자번호"), 1, 2);
+    grid->addWidget(m_business_number, 1, 3);
     QLabel* reminder = Make_Label("Label2", "!!! 회사명과 사업자번호를 확인하세요");
     return Named_Panel("SSPanel1", Text::Submitting_Company,
                        Column_Of({grid, Row_Of({reminder, Stretch{}, save})}));

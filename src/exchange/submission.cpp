@@ -95,11 +95,27 @@ void Submission::Write_Trip()
     }
 }
 
-Submit_File Submission::File_Of(const QString& registration) const
+Submit_File Submission::File_Of(const QString& registration)
 {
-    const QString distances = Minute_String_Of(m_db, Table::Distances, m_trip).value_or(QString());
+    const auto distances = Minute_String_Of(m_db, Table::Distances, m_trip);
     return {m_business_number, registration.isEmpty() ? m_trip.car : registration, m_trip.driver, m_trip.day,
-            Read_Distance_Series(distances).tenths};
+            distances ? Read_Distances(*distances) : Minute_Values{}};
+}
+
+Minute_Values Submission::Read_Distances(const QString& series)
+{
+    Minute_Values tenths{};
+    for (int minute = 0; minute < minutes_per_day; ++minute) {
+        m_position = 2 * minute + 1;
+        const auto cell = Read_Distance_Cell(Cell(series, minute));
+        if (!cell)
+            throw Error(QString("The distance at character %1 of %2 is no number")
+                            .arg(m_position)
+                            .arg(m_trip.Text()));
+        tenths[minute] = static_cast<quint8>(*cell);
+    }
+    m_position = 0;
+    return tenths;
 }
 
 void Submission::Store(const Submit_File& file, const std::function<void(const Submit_File::Sink&)>& write)

@@ -20,7 +20,10 @@ public:
 
 private:
     void Write_Trip();
-    Submit_File File_Of(const QString& registration) const;
+    Submit_File File_Of(const QString& registration);
+    /// Distances that were never recorded must not reach the authority: a cell that is missing or no
+    /// number, even without its mark, throws with the place at its first character.
+    Minute_Values Read_Distances(const QString& series);
     void Store(const Submit_File& file, const std::function<void(const Submit_File::Sink&)>& write);
 
     Database& m_db;

@@ -68,11 +68,17 @@ std::vector<Cells> Read_Periods(const QString& events)
     return cells;
 }
 
+/// Characters that are no digits stand as the recorder wrote them.
+QString Time_As_Recorded(const QString& hhmmss)
+{
+    return hhmmss.left(2) + ':' + hhmmss.mid(2, 2) + ':' + hhmmss.mid(4, 2);
+}
+
 std::vector<Cells> Read_Speed_Changes(const QString& events)
 {
     std::vector<Cells> cells;
     for (const auto& entry : Read_Used_Slots<Speed_Change_Event_Entry>(events))
-        cells.push_back({Hhmmss_To_Text(entry.time), entry.speed_before, entry.speed_after});
+        cells.push_back({Time_As_Recorded(entry.time), entry.speed_before, entry.speed_after});
     return cells;
 }
 

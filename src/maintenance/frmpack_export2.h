@@ -2,6 +2,7 @@
 
 #include "shell/child_window.h"
 #include "shell/period_input.h"
+#include "trip/conversions.h"
 
 class QComboBox;
 
@@ -11,6 +12,8 @@ namespace tavik::maintenance {
 class frmPack_export2 : public Child_Window {
 public:
     frmPack_export2();
+
+    static QString Dec_Hex2(qint16 value) { return tavik::Dec_Hex2(value); }
 
 private:
     void Combo3_Click();

@@ -34,6 +34,19 @@ std::vector<Table_Mapping> Exported_Tables()
     return tables;
 }
 
+/// Reported as every opener of rows reports, and passed on.
+std::unique_ptr<Database> Open_Export_Database()
+{
+    try {
+        auto db = std::make_unique<Database>(Export_Database_Path());
+        db->Scalar("SELECT count(*) FROM sqlite_schema"); // a file that is no database fails only here
+        return db;
+    } catch (const Error& error) {
+        Report_Error(Site::DB_RSet_D_D, error.what());
+        throw;
+    }
+}
+
 void Empty_Tables(Database& db)
 {
     db.Execute("PRAGMA secure_delete = OFF");
@@ -47,8 +60,7 @@ void Empty_Tables(Database& db)
 void DB_Clear()
 {
     try {
-        Database db(Export_Database_Path());
-        Empty_Tables(db);
+        Empty_Tables(*Open_Export_Database());
     } catch (const Error&) {
         // It is only a work file. With a new one the user's next try can succeed.
         Guard(Site::Maintenance, [] { Create_Database(Export_Database_Path()); });
@@ -82,11 +94,11 @@ void Copy_Period(const QString& source, const Period& period, const Step_Progres
 {
     int copied = 0;
     Announce(progress, Step::Copying, copied);
-    Database db(Export_Database_Path());
-    db.Execute("ATTACH ? AS source", {source});
-    Transaction transaction(db);
+    const std::unique_ptr<Database> db = Open_Export_Database();
+    db->Execute("ATTACH ? AS source", {source});
+    Transaction transaction(*db);
     for (const Table_Mapping& table : Exported_Tables()) {
-        Copy_Table(db, table, period);
+        Copy_Table(*db, table, period);
         Announce(progress, Step::Copying, ++copied);
     }
     transaction.Commit();

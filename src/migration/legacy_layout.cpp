@@ -76,7 +76,8 @@ std::vector<Table_Mapping> Legacy_Tables(const Row_Reader& recorder_model)
                                        {10, Source_Field(23)}, // standard speed
                                        {11, Source_Field(24)},
                                        {12, Source_Field(22)}}); // route
-    const auto has_long_overspeeds = [](const Row& row) { return !row.Field(2).Is_Null(); };
+    // Jet gives an empty list as Null, SQLite as the empty text.
+    const auto has_long_overspeeds = [](const Row& row) { return !row.Field(2).Text().isEmpty(); };
     return {
         {Table::Trips, Table::Trips, summary, Key_From_Codes},
         {Table::Quick_Brakes, Table::Quick_Brakes, Same_Fields(2, 4), Key_From_Key},

@@ -1,5 +1,6 @@
 #include "pack/frmdb_main1.h"
 
+#include "pack/selective_import.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "shell/controls.h"
@@ -24,6 +25,21 @@ std::optional<Trip_Key> Key_Of(const QString& car, const QString& path)
     return name.size() == name_length && Day_Date(key.day).isValid() ? std::optional(key) : std::nullopt;
 }
 
+/// A second file and the database's sizes are shown, and nothing fills them.
+void Add_Idle_Rows(QFormLayout& form)
+{
+    QPushButton* second_browse = Make_Button("Command3", "File Name", "folder");
+    form.addRow(QString(), Row_Of({Grows(Make_Read_Out("TDBText3")), second_browse}));
+    const std::array<std::array<QString, 4>, 2> sizes{
+        {{"Label1", "Database Before Size", "TDBText1", "Label3"},
+         {"Label2", "Database After Size", "TDBText2", "Label4"}}};
+    for (const auto& [label, caption, field, unit] : sizes) {
+        QLineEdit* size = Make_Read_Out(field);
+        size->setAlignment(Qt::AlignRight);
+        form.addRow(Make_Label(label, caption), Row_Of({size, Make_Label(unit, "Byte")}));
+    }
+}
+
 } // namespace
 
 frmDB_Main1::frmDB_Main1()
@@ -36,8 +52,9 @@ frmDB_Main1::frmDB_Main1()
     QPushButton* start = Make_Main_Button("Command1_0", "시 작", "import");
     On_Click(start, site, [this] { Command1_Click(); });
 
-    QLayout* inputs =
+    QFormLayout* inputs =
         Form_Of({{"차량번호", Row_Of({m_car, Stretch{}})}, {"파일선택", Row_Of({Grows(m_path), browse})}});
+    Add_Idle_Rows(*inputs);
     QWidget* card = Task_Card("file", Make_Label("Heading", windowTitle()), Text::Saved_File_Note, {inputs});
     setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command1_1", this)}));
 }
@@ -69,7 +86,7 @@ bool frmDB_Main1::Load_Vkr_File(const QString& path)
     const Busy_Pointer busy;
     if (g_Cls_DB->DB_Save_D_D12_file(*key, path))
         return true;
-    Complain("분당 데이터 생성 에러");
+    Complain(minutes_not_derived_message);
     return false;
 }
 

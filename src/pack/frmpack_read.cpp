@@ -25,8 +25,11 @@ void Tell_Outcome(const Selective_Progress& reached)
     using Stage = Selective_Progress::Stage;
     if (reached.stage == Stage::Done)
         return Inform("수신 완료");
+    // What the store's writer of the stage says before the window names the day.
     if (reached.stage == Stage::Storing_Seconds)
         Complain("초당 데이터 생성 에러");
+    if (reached.stage == Stage::Deriving_Minutes)
+        Complain(minutes_not_derived_message);
     Complain(
         (reached.stage == Stage::Deriving_Minutes ? "분당 데이터 읽기 실패  " : "초당 데이터 읽기 실패  ") +
         reached.day);

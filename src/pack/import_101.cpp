@@ -56,7 +56,19 @@ void dd1_File_Read(Database& db, const Trip_Key& key)
     Save_Bands(db, key, overspeed.bands);
 }
 
-bool Store(Cls_DB& store, const Trip_Key& key, const Day_101& day, const Period& period)
+/// A reversed period gives the summaries of as many days from its first one as the two lie apart.
+Period Summary_Days(const Period& period)
+{
+    if (!period.Is_Reversed())
+        return period;
+    const QDate first = Day_Date(period.first);
+    const QDate last = Day_Date(period.last);
+    if (!first.isValid() || !last.isValid())
+        throw Error("The image has no period to receive");
+    return {period.first, Day_Text(first.addDays(last.daysTo(first)))};
+}
+
+bool Store(Cls_DB& store, const Trip_Key& key, const Day_101& day, const Period& summaries)
 {
     Transaction transaction(store.Connection());
     if (day.has_hours)
@@ -65,7 +77,7 @@ bool Store(Cls_DB& store, const Trip_Key& key, const Day_101& day, const Period&
         !store.DB_Save_UD_D2(key, quick_acceleration_kind, day.quick_accelerations) ||
         (!day.minutes.empty() && !store.DB_Save_D_D2_101(key, day.Seconds())))
         return false;
-    if (period.Contains(key.day))
+    if (summaries.Contains(key.day))
         dd1_File_Read(store.Connection(), key);
     transaction.Commit();
     return true;
@@ -77,14 +89,13 @@ bool usb_File_Read(const QString& path, const Image_Master& master, const Period
 {
     bool has_stored_all = true;
     const bool has_finished = Guard(Site::Reception, [&] {
-        if (period.Is_Reversed())
-            throw Error("The image has no period to receive");
+        const Period summaries = Summary_Days(period);
         auto days = Decode_101(Read_File(path, image_101_size), period);
         for (const Row& row :
-             Query_Trips(g_Cls_DB->Connection(), Table::Speeds, {period, master.car, master.driver}))
+             Query_Trips(g_Cls_DB->Connection(), Table::Speeds, {summaries, master.car, master.driver}))
             days.try_emplace(Trip_Key::From_Text(row["D_F1"].Text()).day);
         for (const auto& [day, recorded] : days) {
-            has_stored_all &= Store(*g_Cls_DB, {master.car, master.driver, day}, recorded, period);
+            has_stored_all &= Store(*g_Cls_DB, {master.car, master.driver, day}, recorded, summaries);
             Keep_Painting();
         }
     });

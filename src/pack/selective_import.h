@@ -6,6 +6,9 @@
 
 namespace tavik::pack {
 
+/// What the user is told when a day file gives no trip, in both windows that load day files.
+inline constexpr auto minutes_not_derived_message = "분당 데이터 생성 에러";
+
 /// How far a selective import has got.
 struct Selective_Progress {
     enum class Stage { Reading_Image, Storing_Seconds, Deriving_Minutes, Done };

@@ -1,6 +1,5 @@
 #include "pack/word_conversions.h"
 
-#include "shell/text_helpers.h"
 #include "trip/conversions.h"
 
 namespace tavik::pack {
@@ -15,11 +14,6 @@ int Word_Value(QStringView word)
 }
 
 } // namespace
-
-QString Dec_Hex2(qint16 value)
-{
-    return Pad2(Dec_Hex(value));
-}
 
 QString calc_dec(QStringView word)
 {

@@ -4,9 +4,6 @@
 
 namespace tavik::pack {
 
-/// Upper-case hexadecimal, at least two digits.
-QString Dec_Hex2(qint16 value);
-
 /// The first four characters as a hexadecimal number, in decimal. Any other or missing character counts 0.
 QString calc_dec(QStringView word);
 /// The same number as metres, rounded to tenths of a kilometre.

@@ -54,17 +54,25 @@ frmReport_DriveDay1::frmReport_DriveDay1()
     QBoxLayout* left = Column_Of({Grows(trips, 13), Grows(m_picture, 10), Grows(remarks, 2)});
     QBoxLayout* right = Column_Of({Grows(m_grids.repairs, 1), Grows(m_grids.work, 1),
                                    Grows(Row_Of({m_grids.evaluation, m_grids.maintenance}), 2)});
-    setLayout(Column_Of({Header_Row(), Grows(Row_Of({Grows(left, 58), Grows(right, 42)}))}));
+    setLayout(Column_Of({Header_Row(), Grows(Row_Of({Grows(left, 58), Grows(right, 42)})), Button_Bar()}));
 }
 
 QLayout* frmReport_DriveDay1::Header_Row()
 {
-    QPushButton* print = Make_Main_Button("Command1_3", Text::Print, "print");
-    On_Click(print, Site::Drive_Report_View_Or_Print, [this] { Print(); });
     return Row_Of({Make_Label("Label1_1", Text::Car_Code), m_car, Make_Label("Label1_2", Text::Driver_Code),
                    m_driver, Make_Label("Label1_0", Text::Management_Number), m_management_number,
-                   Make_Label("Label1_3", Text::Driver_Name), m_driver_name, Stretch{}, print,
-                   Make_Exit_Button("Command1_4", this)});
+                   Make_Label("Label1_3", Text::Driver_Name), m_driver_name, Stretch{}});
+}
+
+QWidget* frmReport_DriveDay1::Button_Bar()
+{
+    QPushButton* print = Make_Main_Button("Command1_3", Text::Print, "print");
+    On_Click(print, Site::Drive_Report_View_Or_Print, [this] { Print(); });
+    auto* bar = Named<QWidget>("SSPanel1");
+    QBoxLayout* buttons = Row_Of({Stretch{}, print, Make_Exit_Button("Command1_4", this)});
+    buttons->setContentsMargins({});
+    bar->setLayout(buttons);
+    return bar;
 }
 
 bool frmReport_DriveDay1::Show_Selected_Day()

@@ -32,6 +32,8 @@ private:
     void closeEvent(QCloseEvent* event) override;
 
     QLayout* Header_Row();
+    /// Print and Exit, in a bar under the report.
+    QWidget* Button_Bar();
     void Load_Selected_Day();
     void Print();
 

@@ -82,19 +82,19 @@ void frm_CarCondition::Write_Headings()
 void frm_CarCondition::Append(const Month_Sums& sums)
 {
     const Event_Counts& counts = sums.counts;
-    QStringList texts{QString::number(m_grid->Rows()), sums.code, sums.name};
+    QStringList texts{QString::number(Written_Rows() + 1), sums.code, sums.name};
     for (const int count :
          {sums.bands[0], sums.bands[1], sums.bands[2], counts.overspeeds, counts.quick_accelerations,
           counts.quick_brakes, counts.long_overspeeds, counts.idles})
         texts << QString::number(count);
     texts << (sums.idle_seconds ? Idle_Time_Text(*sums.idle_seconds) : QString())
           << Number_Text(sums.average_score) << details_link;
-    Show_As_Link(m_grid->Append_Row(texts), details_column);
+    Show_As_Link(Write_Row(texts), details_column);
 }
 
 void frm_CarCondition::Monthly_Status_Query()
 {
-    m_grid->Clear_Data();
+    Clear_Rows();
     const auto criterion = Chosen_Criterion(*m_sort);
     if (!criterion)
         return Inform(Text::Select_Operation_Status);
@@ -110,7 +110,7 @@ void frm_CarCondition::Monthly_Status_Query()
 void frm_CarCondition::Monthly_Status_Excel()
 {
     const QString month = m_month->currentText();
-    Export_To_Template(sheet, *m_grid,
+    Export_To_Template(sheet, *m_grid, Written_Rows(),
                        {{"A1", Chosen_Unit() == Unit::Car ? "월간운행실태(차량)" : "월간운행실태(운전자)"},
                         {"A2", QString(Text::Year_Month) + ':'},
                         {"B2", "20" + month.mid(2, 2) + '/' + month.right(2)},

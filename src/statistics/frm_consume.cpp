@@ -42,18 +42,18 @@ Frm_consume::Frm_consume(const QString& name)
 
 void Frm_consume::Day_Fuel_Query()
 {
-    m_grid->Clear_Data();
+    Clear_Rows();
     const std::vector<Trip_Fuel> trips = Day_Fuel_Use(g_Cls_DB->Connection(), m_day->Yymmdd());
     if (trips.empty())
         return Inform(Text::No_Data);
     for (const Trip_Fuel& trip : trips)
-        m_grid->Append_Row(Row_Texts(m_grid->Rows(), trip));
+        Write_Row(Row_Texts(Written_Rows() + 1, trip));
 }
 
 void Frm_consume::Day_Fuel_Excel()
 {
     Export_To_Template(
-        sheet, *m_grid,
+        sheet, *m_grid, Written_Rows(),
         {{"A1", "일일소모량조회"}, {"A3", Text::Date}, {"B3", m_day->date().toString(Qt::ISODate)}});
 }
 

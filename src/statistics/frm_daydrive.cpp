@@ -61,12 +61,12 @@ Frm_daydrive::Frm_daydrive()
 
 void Frm_daydrive::Append(const Listed_Trip& trip)
 {
-    QStringList texts{QString::number(m_grid->Rows()), trip.car, trip.driver, Time_Text(trip.start_time),
+    QStringList texts{QString::number(Written_Rows() + 1), trip.car, trip.driver, Time_Text(trip.start_time),
                       Time_Text(trip.end_time)};
     for (const auto& figure : {trip.overspeeds, trip.quick_brakes, trip.quick_accelerations,
                                trip.long_overspeeds, trip.idles, trip.score, trip.kilometres})
         texts << Figure_Text(figure);
-    const int row = m_grid->Append_Row(texts << day_chart_link << Text::Per_Second_Graph);
+    const int row = Write_Row(texts << day_chart_link << Text::Per_Second_Graph);
     Show_As_Link(row, day_chart_column);
     Show_As_Link(row, hour_chart_column);
     if (trip.is_marked)
@@ -75,7 +75,7 @@ void Frm_daydrive::Append(const Listed_Trip& trip)
 
 bool Frm_daydrive::Daily_Status_Query()
 {
-    m_grid->Clear_Data();
+    Clear_Rows();
     const auto trips = Rank_Day(g_Cls_DB->Connection(), m_day->Yymmdd(), Chosen_Route(*m_route),
                                 Chosen_Criterion(*m_sort).value_or(Criterion::Overspeeds));
     for (const Listed_Trip& trip : trips)
@@ -85,7 +85,7 @@ bool Frm_daydrive::Daily_Status_Query()
 
 void Frm_daydrive::Daily_Status_Excel()
 {
-    Export_To_Template(sheet, *m_grid,
+    Export_To_Template(sheet, *m_grid, Written_Rows(),
                        {{"A1", Text::Daily_Operation_Status},
                         {"A3", Text::Date},
                         {"B3", m_day->date().toString(Qt::ISODate)},
@@ -98,7 +98,7 @@ void Frm_daydrive::Open_Chart(int row, int column)
     g_Cls_Report->Start_Date = m_day->Yymmdd();
     g_Cls_Report->Car_Code = m_grid->Text(row, car_column);
     g_Cls_Report->Driver_Code = m_grid->Text(row, driver_column);
-    column == day_chart_column ? analysis::Open_Day_Chart() : analysis::Open_Hour_Chart();
+    column == day_chart_column ? analysis::Open_Day_Chart(QString(Text::Print)) : analysis::Open_Hour_Chart();
 }
 
 } // namespace tavik::statistics

@@ -2,8 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "platform/program_folder.h"
 #include "statistics/template_export.h"
 #include "store/cls_db.h"
+#include "store/row_merge.h"
 #include "strings/common.h"
 
 namespace tavik::statistics {
@@ -30,7 +32,7 @@ void Tell_Failure(const Trip_Key& trip, const std::exception* error)
 } // namespace
 
 frm_dayreport::frm_dayreport()
-    : Statistics_Window("frm_dayreport", "일일운행정보", "list"),
+    : Statistics_Window("frm_dayreport", "일일운행정보", "list", {.kept_below = 0}),
       m_day(new Date_Input("TDBDate1")),
       m_stop_limit(new Number_Input("Text1", 0, 9999))
 {
@@ -52,8 +54,8 @@ frm_dayreport::frm_dayreport()
 void frm_dayreport::Append(const QString& car, const std::vector<Drive_Period>& periods)
 {
     for (const Drive_Period& period : periods)
-        m_grid->Append_Row({&period == &periods.front() ? car : QString(), Moment_Text(period.Period_Start),
-                            Moment_Text(period.Period_End), Format_Fixed(period.Period_Distance / 10.0, 1)});
+        Write_Row({&period == &periods.front() ? car : QString(), Moment_Text(period.Period_Start),
+                   Moment_Text(period.Period_End), Format_Fixed(period.Period_Distance / 10.0, 1)});
 }
 
 void frm_dayreport::Day_Report_Query()
@@ -62,7 +64,7 @@ void frm_dayreport::Day_Report_Query()
     if (!stop_limit)
         return Tell_Failure({}, nullptr);
 
-    m_grid->Clear_Data();
+    Clear_Rows();
     Trip_Key current;
     try {
         Database& db = g_Cls_DB->Connection();
@@ -81,11 +83,16 @@ void frm_dayreport::Day_Report_Query()
 
 void frm_dayreport::Day_Report_Excel()
 {
-    if (m_grid->Rows() > m_grid->Fixed_Rows())
-        Export_To_Template(sheet, *m_grid,
+    if (Written_Rows() > 0)
+        Export_To_Template(sheet, *m_grid, Written_Rows(),
                            {{"A1", Text::Daily_Operation_Information},
                             {"A2", day_caption},
                             {"B2", m_day->date().toString("yy-MM-dd")}});
+}
+
+Foreign_Database frm_dayreport::DB_RSet_D_D1() const
+{
+    return tavik::DB_RSet_D_D1(File_Path(Folder::Exp, "db1.mdb"));
 }
 
 } // namespace tavik::statistics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foreign_database.h"
 #include "platform/inputs.h"
 #include "statistics/drive_periods.h"
 #include "statistics/statistics_window.h"
@@ -10,6 +11,9 @@ namespace tavik::statistics {
 class frm_dayreport : public Statistics_Window {
 public:
     frm_dayreport();
+
+    /// The database "db1.mdb" of the folder `exp`, for reading. Nothing here reads it.
+    Foreign_Database DB_RSet_D_D1() const;
 
 private:
     void Append(const QString& car, const std::vector<Drive_Period>& periods);

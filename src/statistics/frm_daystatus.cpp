@@ -9,12 +9,14 @@ namespace {
 constexpr int partner_column = 1;
 constexpr int input_width = 110;
 
-const Sheet_Layout sheet{.template_name = "daystatus2.xlt", .format_row = 4, .columns = "TTNNNNNN"};
+const Sheet_Layout sheet{
+    .template_name = "daystatus2.xlt", .format_row = 4, .columns = "TTNNNNNN", .writes_headings = false};
+constexpr Grid_Rows rows{.at_first = 32, .kept_below = 0};
 
 } // namespace
 
 frm_daystatus::frm_daystatus()
-    : Statistics_Window("frm_daystatus", Text::Daily_Operation_Status, "list"),
+    : Statistics_Window("frm_daystatus", Text::Daily_Operation_Status, "list", rows),
       m_code(Named<QLineEdit>("Text1")),
       m_month(Named<QLineEdit>("Text2"))
 {
@@ -42,24 +44,18 @@ void frm_daystatus::Show_Trips(Unit unit, const QString& code, const QString& mo
     m_month->setText(month);
 
     m_grid->Set_Text(0, partner_column, is_car ? Text::Driver_Code : Text::Car_Code);
-    m_grid->Clear_Data();
+    Clear_Rows();
     for (const Listed_Trip& trip : trips)
-        m_grid->Append_Row({trip.day.left(2) + '-' + trip.day.mid(2, 2) + '-' + trip.day.right(2),
-                            is_car ? trip.driver : trip.car, Figure_Text(trip.overspeeds),
-                            Figure_Text(trip.quick_accelerations), Figure_Text(trip.quick_brakes),
-                            Figure_Text(trip.long_overspeeds), Figure_Text(trip.idles),
-                            Figure_Text(trip.score)});
+        Write_Row({trip.day.left(2) + '-' + trip.day.mid(2, 2) + '-' + trip.day.right(2),
+                   is_car ? trip.driver : trip.car, Figure_Text(trip.overspeeds),
+                   Figure_Text(trip.quick_accelerations), Figure_Text(trip.quick_brakes),
+                   Figure_Text(trip.long_overspeeds), Figure_Text(trip.idles), Figure_Text(trip.score)});
     Show();
 }
 
 void frm_daystatus::Day_Status_Excel()
 {
-    Export_To_Template(sheet, *m_grid,
-                       {{"A1", windowTitle()},
-                        {"A2", findChild<QLabel*>("Label1")->text()},
-                        {"B2", m_code->text()},
-                        {"C2", findChild<QLabel*>("Label2")->text()},
-                        {"D2", m_month->text()}});
+    Export_To_Template(sheet, *m_grid, Written_Rows(), {{"B2", m_code->text()}, {"D2", m_month->text()}});
 }
 
 } // namespace tavik::statistics

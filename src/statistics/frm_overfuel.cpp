@@ -16,6 +16,7 @@ constexpr int column_count = 7;
 constexpr int heading_row = 1;
 constexpr int cost_column = 6;
 constexpr int title_size = 16;
+constexpr Grid_Rows rows{.at_first = 20};
 
 Number_Input* Make_Figure_Input(const QString& name, double initial, int decimals = 2)
 {
@@ -28,7 +29,7 @@ Number_Input* Make_Figure_Input(const QString& name, double initial, int decimal
 } // namespace
 
 frm_overfuel::frm_overfuel()
-    : Statistics_Window("frm_overfuel", "연료 과소모 조회", "fuel"),
+    : Statistics_Window("frm_overfuel", "연료 과소모 조회", "fuel", rows),
       m_month(Make_Choice_Box("Combo4")),
       m_reference_speed(Make_Figure_Input("Text1", 80, 0)),
       m_acceleration_rate(Make_Figure_Input("Text3", 5)),
@@ -94,21 +95,23 @@ void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Ra
     for (const Fuel_Waste& waste : cars) {
         const double cost = Waste_Cost(waste, rates);
         total += cost;
-        m_grid->Append_Row({QString::number(m_grid->Rows() - heading_row), waste.car,
-                            QString::number(To_Whole(waste.overspeed_kilometres)),
-                            QString::number(waste.quick_brakes), QString::number(waste.quick_accelerations),
-                            QString::number(waste.idle_minutes), Format_Grouped(cost, 1)});
+        Write_Row({QString::number(Written_Rows() + 1), waste.car,
+                   QString::number(To_Whole(waste.overspeed_kilometres)), QString::number(waste.quick_brakes),
+                   QString::number(waste.quick_accelerations), QString::number(waste.idle_minutes),
+                   Format_Grouped(cost, 1)});
     }
     if (cars.empty())
         return;
-    const int subtotal = m_grid->Append_Row({"", "소 계", "", "", "", "", Format_Grouped(total, 1)});
+    // In the row that is always kept below the last car.
+    const int subtotal = Row_After_Written();
+    m_grid->Set_Row(subtotal, {"", "소 계", "", "", "", "", Format_Grouped(total, 1)});
     for (int column = 0; column < column_count; ++column)
         m_grid->Set_Bold(subtotal, column);
 }
 
 void frm_overfuel::Over_Fuel_Query()
 {
-    m_grid->Clear_Data();
+    Clear_Rows();
     m_grid->Set_Text(heading_row, cost_column, "초과 사용비");
     const auto reference_speed = m_reference_speed->Number();
     const auto rates = Entered_Rates();

@@ -20,9 +20,28 @@ QString With_Line_Breaks(QString heading)
 
 } // namespace
 
-Statistics_Window::Statistics_Window(const QString& name, const QString& caption, const QString& icon)
-    : Child_Window(name, caption, icon), m_grid(new Grid("VSFlexGrid1", this))
+Statistics_Window::Statistics_Window(const QString& name, const QString& caption, const QString& icon,
+                                     Grid_Rows rows)
+    : Child_Window(name, caption, icon), m_grid(new Grid("VSFlexGrid1", this)), m_rows(rows)
 {
+    m_grid->Set_Rows(rows.at_first);
+}
+
+void Statistics_Window::Clear_Rows()
+{
+    const int rows = m_grid->Rows();
+    m_grid->Clear_Data();
+    m_grid->Set_Rows(rows);
+    m_written_rows = 0;
+}
+
+int Statistics_Window::Write_Row(const QStringList& texts)
+{
+    const int row = Row_After_Written();
+    m_grid->Set_Rows(std::max(m_grid->Rows(), row + 1 + m_rows.kept_below));
+    m_grid->Set_Row(row, texts);
+    ++m_written_rows;
+    return row;
 }
 
 QWidget* Statistics_Window::Top_Panel(const std::vector<Layout_Item>& choices,

@@ -19,7 +19,8 @@ std::vector<Cell_Value> Row_Values(const Sheet_Layout& layout, const Grid_Cells&
 
 } // namespace
 
-void Export_To_Template(const Sheet_Layout& layout, const Grid_Cells& grid, const Title_Cells& titles)
+void Export_To_Template(const Sheet_Layout& layout, const Grid_Cells& grid, int rows,
+                        const Title_Cells& titles)
 {
     const auto book = Open_Excel_Sheet(layout.template_name, "condition");
     if (!book)
@@ -28,9 +29,9 @@ void Export_To_Template(const Sheet_Layout& layout, const Grid_Cells& grid, cons
     const auto last_column = static_cast<char>('A' + layout.columns.size() - 1);
     const Sheet_Block formats = book->Copy({'A', layout.format_row}, {last_column, layout.format_row});
     const int heading_row = layout.format_row - 1;
-    for (int row = 1; row < grid.Rows() + layout.ends_with_empty_row; ++row)
+    for (int row = 1; row <= rows + layout.ends_with_empty_row; ++row)
         book->Paste(formats, heading_row + row);
-    for (int row = 0; row < grid.Rows(); ++row)
+    for (int row = layout.writes_headings ? 0 : 1; row <= rows; ++row)
         book->Set_Row({'A', heading_row + row}, Row_Values(layout, grid, row));
     for (const auto& [cell, text] : titles)
         book->Set(cell, text);

@@ -1,5 +1,6 @@
 #include "store/row_merge.h"
 
+#include "platform/error.h"
 #include "platform/foreign_database.h"
 #include "platform/transaction.h"
 #include "store/rows.h"
@@ -28,6 +29,16 @@ void Merge_Row(Database& db, const Table_Mapping& table, const Row& row)
 }
 
 } // namespace
+
+Foreign_Database DB_RSet_D_D1(const QString& path)
+{
+    try {
+        return Foreign_Database(path);
+    } catch (const std::exception& error) {
+        Report_Error(Site::DB_RSet_D_D, QString::fromUtf8(error.what()));
+        throw;
+    }
+}
 
 Row_Reader Source_Field(int number)
 {

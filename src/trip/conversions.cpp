@@ -67,9 +67,14 @@ QString Dec_Hex(qint16 value)
     return QString::number(static_cast<quint16>(value), 16).toUpper();
 }
 
-QString Dec_Hex1(quint8 value)
+QString Dec_Hex2(qint16 value)
 {
     return Dec_Hex(value).rightJustified(2, '0');
+}
+
+QString Dec_Hex1(quint8 value)
+{
+    return Dec_Hex2(value);
 }
 
 QString Dec_4Hex(qint32 value)

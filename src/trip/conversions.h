@@ -12,6 +12,8 @@ int Hex_Value(QStringView text);
 /// `Hex_Value` in decimal; "00" for zero.
 QString Hex_Dec(QStringView text);
 QString Dec_Hex(qint16 value);
+/// At least two digits.
+QString Dec_Hex2(qint16 value);
 /// Always two digits.
 QString Dec_Hex1(quint8 value);
 /// At least four digits.

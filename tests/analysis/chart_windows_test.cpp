@@ -1,7 +1,10 @@
+#include "analysis/frmreport_operation.h"
+#include "analysis/frmreport_secoperation.h"
 #include "analysis/open_charts.h"
 #include "analysis_test.h"
 #include "platform/files.h"
 #include "platform/picture_box.h"
+#include "shell/configuration.h"
 #include "store/day_files.h"
 #include "support/pdf.h"
 #include "support/screenshot.h"
@@ -365,6 +368,41 @@ TEST_F(Chart_Windows, Events_Of_Another_Day_Replace_The_List_That_Is_Open)
     EXPECT_THAT(rows, testing::ElementsAre("자동차 코드|001001|운전자 코드|000101",
                                            "운행일|24-02-27|운전자명|", "운행실태|시   간|내용|내용",
                                            "급제동|12:00:00|속도 90km/h => 40 km/h|속도 90km/h => 40 km/h"));
+}
+
+TEST_F(Chart_Windows, Openers_That_Print_Name_Themselves_As_The_Charts_Parent)
+{
+    Save_Row(Db(), Table::Quick_Brakes, key.Text(), {{2, "1030205A28"}});
+    const auto parent_of_hour = [] { return Window<frmReport_SecOperation>().My_Parent; };
+    QWidget& day = Preview(Analysis::Day_Chart);
+    EXPECT_EQ(Window<frmReport_Operation>().My_Parent, Text::Print);
+
+    Click(day, "Command1_1");
+    Click_Cell(Control<Grid>(*Front(), "VSFlexGrid1"), 4, 2);
+    ASSERT_EQ(Front()->objectName(), "frmReport_SecOperation");
+    EXPECT_EQ(parent_of_hour(), "") << "the event list is no opener that prints";
+    frame.setCurrentWidget(&day);
+    Click(day, "Command2");
+    EXPECT_EQ(parent_of_hour(), Text::Print);
+    Front()->close();
+
+    Preview(Analysis::Hour_Chart);
+    ASSERT_EQ(Front()->objectName(), "frmReport_SecOperation");
+    EXPECT_EQ(parent_of_hour(), Text::Print);
+}
+
+TEST_F(Chart_Windows, A_Speed_Axis_That_Leaves_The_Day_No_Height_Is_Reported_By_Its_Measuring)
+{
+    Configuration_Record record = Read_Configuration_Record(Db());
+    record.C_RPM = 0;
+    record.speed_max = -40;
+    Write_Configuration_Record(Db(), record);
+    Load_Configuration(Db());
+    Preview(Analysis::Day_Chart);
+    const std::vector<Site> errors = Take_Errors();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(Site::Graph_Init));
+    EXPECT_EQ(Front()->objectName(), "frmReport_Operation");
 }
 
 class Chart_Looks : public Analysis_Test {

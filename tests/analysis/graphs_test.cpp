@@ -236,6 +236,38 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     EXPECT_EQ(Printed_Pdfs().size(), 1);
 }
 
+TEST_F(Graphs, Clear_View_Keeps_Only_What_The_Selection_Names)
+{
+    Load_Trip_With_Brakes();
+    g_Cls_DB->SysSerialNumber = "P-1";
+    g_Cls_DB->SysMachineNum = "M-1";
+    auto& brakes = Open<frmReport_QuickBrake>();
+    ASSERT_EQ(Cells({0, 1, 2, 3, 4, 5, 6, 7, 8}),
+              key.car + "|10:29:21|32|" + key.driver + "|03-01 10:30:20|90|91|P-1|M-1");
+    g_Cls_Report->Car_Code = "C-2";
+    g_Cls_Report->Driver_Code = "D-2";
+    brakes.Clear_View();
+    EXPECT_EQ(Cells({0, 1, 2, 3, 4, 5, 6, 7, 8}), "C-2|||D-2|||||");
+
+    auto& average = Open<frmReport_AvgDay>();
+    average.Total_AVG = "812.456";
+    average.AVG_Val = "77";
+    average.Date_Val = "2";
+    average.Drive_Code = key.driver;
+    g_Cls_Report->End_Date = g_Cls_Report->Start_Date;
+    Activate_Again(average);
+    ASSERT_EQ(Cells({0, 1, 6}), "812.5|1|" + key.driver);
+    average.Clear_View();
+    EXPECT_EQ(Cells({0, 1, 2, 3, 4, 5, 6}), "812.456|0|||||");
+
+    auto& daily = Open_Daily_Marks();
+    ASSERT_EQ(Cells({0, 1, 2, 4, 5}), "D-2|2|85.3|P-77|");
+    g_Cls_Report->Driver_Code = "D-3";
+    daily.MachineSerial_Val = "M-9";
+    daily.Clear_View();
+    EXPECT_EQ(Cells({0, 1, 2, 4, 5}), "D-3||||");
+}
+
 TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
 {
     const Trip_Key first{key.car, key.driver, "291231"};

@@ -134,5 +134,25 @@ TEST_F(Printing, The_Selector_Opens_The_Daily_Report_And_Comes_Back_After_It)
     EXPECT_THAT(Take_Messages(), ElementsAre(QString(Text::No_Data)));
 }
 
+TEST_F(Printing, The_Daily_Report_Invents_No_Fuel_Use_For_A_Car_Whose_Rate_Is_No_Use)
+{
+    Db().Execute("UPDATE D_D1 SET D_F8 = 980");
+    const auto fuel_with = [&](const Value& rate) {
+        Save_Row(Db(), Table::Cars, key.car, {{7, rate}});
+        Preview(Analysis::Daily_Report);
+        return Control<Grid>(*Front(), "VSFlexGrid2").Text(3, 3);
+    };
+    const std::pair<Value, const char*> cases[] = {
+        {"3.5", "28.0 L"}, {Value(), "24.5 L"}, {"", "24.5 L"}, {"0", "0"}, {"-2.5", "0"}, {"many", "0"},
+    };
+    for (const auto& [rate, fuel] : cases)
+        EXPECT_EQ(fuel_with(rate), QString(fuel)) << rate.Text();
+    EXPECT_THAT(Print().Text(), testing::Not(Has("24.5 L")));
+
+    Delete_Row(Db(), Table::Cars, key.car);
+    Preview(Analysis::Daily_Report);
+    EXPECT_EQ(Control<Grid>(*Front(), "VSFlexGrid2").Text(3, 3), "24.5 L");
+}
+
 } // namespace
 } // namespace tavik::analysis

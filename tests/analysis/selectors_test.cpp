@@ -110,6 +110,40 @@ TEST_F(Selectors, Analysis_Lists_The_Day_Or_The_Period_Always_By_The_Route_Shown
     }
 }
 
+TEST_F(Selectors, Analysis_Finds_A_Pick_By_Its_Key_Car_Or_Driver_As_Written)
+{
+    Open_Analysis(Analysis::Day_Chart);
+    Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+    auto& window = Window<frmReport_Main>();
+    auto& grid = Control<Grid>(window, "TDBGrid1");
+    const auto current = [&] { return Row_Texts(grid, grid.Current_Row()).join(' '); };
+    const Trip_Key second = fleet.Key(1, 0);
+    const QString second_row = second.car + ' ' + second.driver + ' ' + second.day;
+
+    for (const auto& [field, text] :
+         {std::pair{1, second.Text()}, {2, second.car}, {3, second.driver}, {1, second.Text().toLower()}}) {
+        Click_Cell(grid, 1, 0);
+        ASSERT_NE(current(), second_row);
+        EXPECT_TRUE(window.Find_In_Data(field, text)) << field << ' ' << text.toStdString();
+        EXPECT_EQ(current(), second_row) << field;
+    }
+    window.findChild<QLineEdit*>("TDBCombo1")->clear();
+    for (const auto& [field, text] : {std::pair{4, second.car},
+                                      {2, QString("00100*")},
+                                      {2, QString()},
+                                      {3, second.car},
+                                      {1, second.car + second.driver}})
+        EXPECT_FALSE(window.Find_In_Data(field, text)) << field << ' ' << text.toStdString();
+    EXPECT_EQ(current(), second_row);
+    EXPECT_EQ(Text_Of(window, "TDBCombo1"), "") << "a pick found from code fills no codes";
+
+    Open_Analysis(Analysis::Overspeeds);
+    Enter_Period(1, 2);
+    EXPECT_FALSE(window.Find_In_Data(1, second.Text())) << "a pair of a period has no trip key";
+    EXPECT_TRUE(window.Find_In_Data(3, second.driver));
+    EXPECT_EQ(current(), second.car + ' ' + second.driver + ' ');
+}
+
 TEST_F(Selectors, Analysis_Looks_Up_The_Registers_At_Each_Preview)
 {
     const auto looked_up = [] {
@@ -180,6 +214,7 @@ TEST_F(Selectors, Summary_Lists_The_Period_Or_A_Routes_First_Day_And_Needs_Both_
     EXPECT_EQ(Picks(), "001002 000102 240302");
     Enter_Period(2, 1);
     EXPECT_EQ(Picks(), "001001 000101, 001002 000102, 001003 000103, 001004 000104");
+    EXPECT_EQ(Text_Of(window, "Combo2"), "200");
 
     Type(window, "TDBCombo1", key.car);
     Click(window, "Command1_2");

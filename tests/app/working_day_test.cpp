@@ -204,7 +204,8 @@ protected:
         QWidget& window = *Click_Tool(8);
         Click(window, "SSCommand1");
         Grid& ranking = Control<Grid>(window, "VSFlexGrid1");
-        ASSERT_EQ(ranking.Rows(), 1 + 3);
+        ASSERT_EQ(ranking.Rows(), 1 + 3 + 1); // the three cars, and the empty row kept below them
+        ASSERT_TRUE(Row_Texts(ranking, 4).join("").isEmpty());
         const int row = Row_Of(ranking, 1, car);
         Click_Cell(ranking, row, 13);
 

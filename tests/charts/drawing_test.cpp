@@ -33,6 +33,19 @@ TEST_F(Charts, Are_Measured_In_Whole_Steps_With_Values_Held_In_Their_Bands)
     EXPECT_FLOAT_EQ(Make_Y_R(0), g_Speed_Top);
 }
 
+TEST_F(Charts, Report_A_Zoom_Of_Nothing_In_Each_Curves_Own_Mapping)
+{
+    const Picture_Box box(12000, 6000);
+    Graph_Init(db, box);
+    Zoom(8, 14);
+    EXPECT_EQ(Make_X_D(db, 600), 5040);
+    EXPECT_EQ(Make_X_D(db, 0), g_Graph_Left);
+    Zoom(8, 8);
+    EXPECT_EQ(Make_X_D(db, 600), 0);
+    EXPECT_EQ(Make_X(db, 600), 0);
+    EXPECT_THAT(Take_Errors(), ElementsAre(Site::Make_X_D, Site::Make_X));
+}
+
 /// The digits take about 0.7 of a line's height.
 void Expect_Readable(const Drawing_Target& target)
 {
@@ -132,10 +145,11 @@ TEST_F(Charts, Draw_A_Day_As_Speed_Marks_Distance_And_Rpm)
     EXPECT_THAT(Points(day, speed_colour).first(5),
                 ElementsAre(at(600, g_Speed_Base), at(600, Make_Y(50)), at(601, g_Speed_Top),
                             at(602, Make_Y(10)), at(603, g_Speed_Base)));
-    // 9.4 km, then 10.6: up to the band's top, and on from 1 km below it.
+    // 9.4 km, then 10.6: up to the band's top, then the start from the bottom, and on from 1 km below the
+    // top.
     EXPECT_THAT(Points(day, {0x008000}).first(5),
-                ElementsAre(at(600, g_Graph_Bottom), at(600, Make_Y_D(9)), at(601, Make_Y_D(10)),
-                            at(601, Make_Y_D(9)), at(602, Make_Y_D(9))));
+                ElementsAre(at(600, Make_Y_D(9)), at(601, Make_Y_D(10)), at(600, g_Graph_Bottom),
+                            at(600, Make_Y_D(9)), at(601, Make_Y_D(9))));
     EXPECT_THAT(Points(day, rpm_colour), testing::Contains(at(601, Make_Y_R(42))));
     const auto marks = day.Boxes();
     ASSERT_EQ(marks.size(), 2U);

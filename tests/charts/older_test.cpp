@@ -1,9 +1,12 @@
 #include "chart_test.h"
 #include "charts/marks_charts.h"
 #include "charts/month_sums.h"
+#include "charts/series.h"
 #include "store/rows.h"
 #include "store/schema.h"
 #include "trip/cell_strings.h"
+
+#include <numeric>
 
 namespace tavik::charts {
 namespace {
@@ -90,6 +93,41 @@ TEST_F(Older, The_Older_Day_Splits_Into_Periods_With_Decimal_Distances)
     EXPECT_THAT(periods(), ElementsAre("06:01 07:01 01:01 90.0 운행", "07:02 00:00 16:59  비운행"));
     Delete_Row(Db(), Table::Distances, trip.Text());
     EXPECT_THAT(periods(), ElementsAre("06:01 07:01 01:01 0.0 운행", "07:02 00:00 16:59  비운행"));
+}
+
+TEST_F(Older, The_Older_Day_Puts_Each_Distance_Cell_At_Its_Number)
+{
+    const Trip_Key trip{"001001", "000101", "240301"};
+    Save_Row(Db(), Table::Speeds, trip.Text(), {{5, Minute_String({{0, "3C"}, {1439, "3C"}})}});
+    Save_Row(Db(), Table::Distances, trip.Text(),
+             {{2, Minute_String({{0, "12"}, {700, "95"}, {1439, "07"}})}});
+    DB_Search_Data2(db, trip);
+    const auto& km = Minute_Distance();
+    EXPECT_FLOAT_EQ(km[0], 0);
+    EXPECT_FLOAT_EQ(km[1], 1.2F);
+    EXPECT_FLOAT_EQ(km[701], 1.5F) << "the mark is no distance";
+    EXPECT_FLOAT_EQ(km[1440], 0.7F);
+    EXPECT_FLOAT_EQ(std::accumulate(km.begin(), km.end(), 0.0F), 3.4F);
+
+    Delete_Row(Db(), Table::Distances, trip.Text());
+    DB_Search_Data2(db, trip);
+    EXPECT_FLOAT_EQ(std::accumulate(km.begin(), km.end(), 0.0F), 0);
+}
+
+TEST_F(Older, Overspeed_Minutes_Of_The_Older_Marks_Pass_B_Val4_Before_The_Last_Minute)
+{
+    g_Cls_Config->B_Val4 = 80;
+    const struct {
+        std::map<int, QString> cells;
+        int minutes;
+    } days[] = {{{}, 0},
+                {{{0, "51"}, {1, "50"}, {700, "C8"}}, 2},
+                {{{300, "FF"}, {301, "51"}}, 1},
+                {{{1438, "51"}, {1439, "C8"}}, 1}};
+    for (const auto& [cells, minutes] : days)
+        EXPECT_EQ(CAL_OVERSPEED_MIN(Minute_String(cells)), minutes) << Minute_String(cells).toStdString();
+    EXPECT_EQ(CAL_OVERSPEED_MIN(u"5"), 0);
+    EXPECT_EQ(CAL_OVERSPEED_MIN(u""), 0);
 }
 
 TEST_F(Older, The_Older_Load_Keeps_The_Distance_In_Tenths_And_Takes_The_Seconds)

@@ -130,6 +130,19 @@ TEST_F(Received_Files, That_Fail_Are_Kept_And_Named_While_The_Others_Are_Taken_I
     EXPECT_EQ(frame.findChild<QWidget*>("frm_Pack_check"), nullptr);
 }
 
+TEST_F(Received_Files, That_Is_No_Database_Fails_Where_It_Is_Opened_And_Is_Kept)
+{
+    const QByteArray garbled(9000, 'x');
+    Put_File("exp/good.zip", Zip({{"c.mdb", garbled}}));
+    Process_Exp_Folder();
+    EXPECT_THAT(Waiting(), ElementsAre("c.mdb"));
+    EXPECT_EQ(Read_File(Path("exp/c.mdb")), garbled);
+    EXPECT_EQ(Take_Errors(), (std::vector{Site::DB_RSet_D_D, Site::Exchange}));
+    const QStringList told = Take_Messages();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("c.mdb")) << told[1];
+}
+
 TEST_F(Received_Files, Merge_A_Jet_Database_Without_Changing_It)
 {
     const QString sample = Jet_Sample("current-layout.mdb");

@@ -6,6 +6,7 @@
 #include "store/schema.h"
 #include "support/window_test.h"
 
+#include <QApplication>
 #include <QProgressBar>
 
 namespace tavik::exchange {
@@ -63,7 +64,7 @@ TEST_F(Submission_Window, Writes_A_Line_For_Each_Minute_Of_Driving)
     Add_Trip(trip,
              {{Table::Speeds, Minute_String({{0, "FF"}, {478, "0A"}, {479, "FF"}, {480, "FE"}, {482, "01"}})},
               {Table::Distances,
-               Minute_String({{478, "05"}, {479, "85"}, {480, "05"}, {481, "FF"}, {482, "B0"}})}});
+               Minute_String({{478, "05"}, {479, "85"}, {480, "05"}, {481, "80"}, {482, "B0"}})}});
     EXPECT_EQ(Output_File("20240320_서울12가3456_00_0000017.TXT"),
               "rxn100###############################11\xBC\xAD\xBF\xEF"
               "12\xB0\xA1"
@@ -159,6 +160,27 @@ TEST_F(Submission_Window, Names_The_Trip_That_Failed_And_Leaves_No_Part_Of_Its_F
     expect_failure("3600");
 }
 
+TEST_F(Submission_Window, Stops_At_A_Distance_That_Was_Never_Recorded_And_Keeps_The_Files_Before)
+{
+    const Trip_Key next{"001002", "000017", "240320"};
+    Add_Trip(trip, {{Table::Speeds, "01"}, {Table::Distances, Minute_String({{0, "95"}, {1, "A5"}})}});
+    const std::pair<QString, QString> cases[] = {
+        {Minute_String({}).chopped(2), "2879"},
+        {Minute_String({{7, "FF"}}), "15"},
+        {Minute_String({{7, "-1"}}), "15"},
+        {Minute_String({{7, "5 "}}), "15"},
+        {"", "1"},
+    };
+    for (const auto& [distances, position] : cases) {
+        Add_Trip(next, {{Table::Speeds, "01"}, {Table::Distances, distances}});
+        EXPECT_THAT(Output(), ElementsAre("데이터생성실패001002000017240320  " + position));
+        EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+        EXPECT_THAT(List_Files(Path("report/1")), ElementsAre(plain_name));
+    }
+    Delete_Row(Db(), Table::Distances, next.Text());
+    EXPECT_EQ(Output_File("20240320_001002_00_0000017.TXT").mid(81, 4), "0000") << "no distances recorded";
+}
+
 TEST_F(Submission_Window, Keeps_The_Company_In_The_Configuration_Record)
 {
     Db().Execute("UPDATE S_D14 SET D_F22 = 'office@example.com', D_F4 = '123456789012'");
@@ -179,6 +201,29 @@ TEST_F(Submission_Window, Keeps_The_Company_In_The_Configuration_Record)
     Check_Looks("Frm_st", Open<Frm_st>);
     EXPECT_EQ(Text_Of(*Front(), "Text1") + '|' + Text_Of(*Front(), "Text2"), "O'Bus.COM|1234567");
     EXPECT_TRUE(Text_Of(*Front(), "Label11").contains(Path("")));
+}
+
+TEST_F(Submission_Window, Has_Its_Buttons_On_Top_And_Each_Example_Just_Above_Its_Box)
+{
+    QWidget& window = Open<Frm_st>();
+    QApplication::processEvents();
+    const QRect output = Place_Of(window, "Cmd_Save");
+    const QRect close = Place_Of(window, "Command1");
+    EXPECT_EQ(output.top(), close.top());
+    EXPECT_LT(output.right(), close.left());
+    for (const QString name : {"Heading", "SSPanel1", "SSPanel2", "SSPanel3", "Label4", "Label3"})
+        EXPECT_LT(output.bottom(), Place_Of(window, name).top()) << name;
+
+    const QRect company = Place_Of(window, "Text1");
+    const QRect business_number = Place_Of(window, "Text2");
+    EXPECT_EQ(company.top(), business_number.top());
+    EXPECT_LT(company.right(), business_number.left());
+    for (const auto& [example, box] : {std::pair{"Label4", company}, {"Label3", business_number}}) {
+        const QRect above = Place_Of(window, example);
+        EXPECT_LE(above.bottom(), box.top()) << example;
+        EXPECT_GE(above.bottom(), box.top() - 8) << example;
+        EXPECT_TRUE(above.left() < box.right() && box.left() < above.right()) << example;
+    }
 }
 
 } // namespace

@@ -51,15 +51,15 @@ TEST_F(Event_Lists, Speed_Changes_Take_A_Row_Each_Under_The_Ordered_Period)
           "FFFFFFFFFF"
           "2359595000");
     Store(Table::Quick_Brakes, "240302", Value());
-    Store(Table::Quick_Brakes, "240301", "081234320a");
+    Store(Table::Quick_Brakes, "240301", "081234320a2301FF1403");
     Store(Table::Quick_Accelerations, "240304", "0812340A32");
 
     EXPECT_THAT(Run(Export_Quick_Brake).Rows(),
                 ElementsAre("Quick brake analysis", "Car Code|12가3456|Driver Code|000007 / =1+1",
                             "Start Day|24-03-01|End Day|24-03-31",
                             "Operating date|Brake time|Speed before brake|Speed after brake",
-                            "24-03-01|08:12:34|#50|#10", "24-03-03|00:00:00|#50|#20",
-                            "24-03-03|23:59:59|#80|#0"));
+                            "24-03-01|08:12:34|#50|#10", "24-03-01|23:01:FF|#20|#3",
+                            "24-03-03|00:00:00|#50|#20", "24-03-03|23:59:59|#80|#0"));
     EXPECT_THAT(Run(Export_Quick_Accel).Rows(4),
                 ElementsAre("Operating date|시간|직전속도|직후속도", "24-03-04|08:12:34|#10|#50"));
 }

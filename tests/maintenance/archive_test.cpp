@@ -133,6 +133,14 @@ TEST_F(Archives, That_Cannot_Be_Made_Delete_Nothing)
     expect_both([&] { Make_Folder(Path("exp/240301240303.zip.part")); }, "압축실패", "압축실패");
     expect_both([&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); }, no_database, no_database);
     expect_both([&] { Remove_File(Export_Database_Path()); }, no_database, no_database);
+    for (const auto& spoil :
+         std::vector<std::function<void()>>{[&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); },
+                                            [] { Remove_File(Export_Database_Path()); }}) {
+        spoil();
+        Export<frmPack_export>(1, 3);
+        EXPECT_EQ(Take_Messages(), QStringList{no_database});
+        EXPECT_THAT(Take_Errors(), testing::ElementsAre(Site::DB_RSet_D_D, Site::Maintenance));
+    }
 
     Export<frmPack_export>(20, 20);
     EXPECT_EQ(Take_Messages().first(), question) << "The work file was not renewed";
@@ -234,6 +242,14 @@ TEST_F(Archives, That_Cannot_Be_Read_Or_Stored_Change_Nothing_And_Show_No_Succes
         Expect_Failure({}, Site::Database_Tools_Or_Saved_File_Command);
         EXPECT_EQ(All_Rows(), stored) << archive;
     }
+    const QString garbled = Put_File("garbled/" + QFileInfo(name).baseName() + ".mdb", QByteArray(9000, 'x'));
+    Pack_Archive(Put_File("garbled_archive/" + name, {}), {garbled});
+    Import(Path("garbled_archive/" + name));
+    EXPECT_THAT(Take_Messages(), testing::IsEmpty());
+    EXPECT_THAT(Take_Errors(),
+                testing::ElementsAre(Site::DB_RSet_D_D, Site::Database_Tools_Or_Saved_File_Command));
+    EXPECT_EQ(All_Rows(), stored);
+
     const Full_Disk full(20'000);
     Import(sound);
     Expect_Failure({}, Site::Database_Tools_Or_Saved_File_Command);

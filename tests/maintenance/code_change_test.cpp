@@ -137,5 +137,13 @@ TEST_F(Codes, Picking_The_Old_Car_Proposes_It_As_The_New)
     EXPECT_EQ(Text_Of(window, "Combo4"), "001002");
 }
 
+TEST(Code_Change_Window, Writes_A_Number_In_At_Least_Two_Hexadecimal_Digits)
+{
+    const std::pair<qint16, const char*> cases[] = {
+        {0, "00"}, {10, "0A"}, {255, "FF"}, {256, "100"}, {-1, "FFFF"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(frmPack_export2::Dec_Hex2(number), text) << number;
+}
+
 } // namespace
 } // namespace tavik::maintenance

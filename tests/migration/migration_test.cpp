@@ -153,6 +153,33 @@ TEST_F(Jet_Migration, Of_Kind_210_Copies_Rows_Of_The_Period_And_Day_Files_Of_Eve
     EXPECT_TRUE(Steps_Of(Move_210, {source, Path("missing")}).endsWith("10/11 11/11"));
 }
 
+TEST_F(Migration, Of_The_Older_Kinds_Adds_No_Long_Overspeeds_For_An_Empty_List)
+{
+    const QString path = Make_Source();
+    {
+        Database source(path);
+        for (const auto& [day, overspeeds] :
+             {std::pair<QString, Value>{"240320", ""}, {"240321", Value()}, {"240322", "082000082400000400"}})
+            source.Execute("INSERT INTO D_D3 (D_F1, D_F2, D_F5) VALUES (?, ?, '01')",
+                           {"12345678" + day, overspeeds});
+    }
+    const Trip_Key kept{"001234", "005678", "240320"};
+    for (const char* kind : {"SSOption1", "SSOption2"}) {
+        Db().Execute("DELETE FROM D_D6");
+        Save_Row(Db(), Table::Long_Overspeeds, kept.Text(), {{2, "kept"}});
+        QWidget& window = Open<frm_dbmove>();
+        Click(window, kind);
+        Pick("Cmd2", path);
+        Enter_Date(window, "TDBDate1_0", {2024, 3, 1});
+        Enter_Date(window, "TDBDate1_1", {2024, 3, 31});
+        EXPECT_THAT(Start(), ElementsAre("DB 이동 완료"));
+        EXPECT_EQ(Rows(Table::Speeds).size(), 3) << kind;
+        EXPECT_THAT(First_Column(Db().Query("SELECT D_F1 || ' ' || D_F2 FROM D_D6 ORDER BY D_F1")),
+                    ElementsAre(kept.Text() + " kept", "001234005678240322 082000082400000400"))
+            << kind;
+    }
+}
+
 TEST_F(Migration, Starts_Only_With_A_Period_A_Kind_And_Its_Paths)
 {
     QWidget& window = Open<frm_dbmove>();
@@ -175,13 +202,13 @@ TEST_F(Migration, Starts_Only_With_A_Period_A_Kind_And_Its_Paths)
 
 TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
 {
-    const auto expect_failure = [&](const QString& cause) {
+    const auto expect_failure = [&](const QString& cause, std::vector<Site> sites = {Site::Migration}) {
         const QStringList told = Start();
         EXPECT_TRUE(told.size() == 1 && told[0].contains(cause)) << told.join('|');
-        EXPECT_EQ(Take_Errors(), std::vector{Site::Migration});
+        EXPECT_EQ(Take_Errors(), sites);
     };
     Click(Open<frm_dbmove>(), "SSOption3");
-    expect_failure("tavik.mdb");
+    expect_failure("tavik.mdb", {Site::DB_RSet_D_D, Site::Migration});
 
     Pick("Cmd2", Make_Source());
     Database(Path("source.mdb")).Execute("INSERT INTO S_D1 (D_F1, D_F6) VALUES ('000002', '101')");

@@ -3,6 +3,7 @@
 #include "pack/word_conversions.h"
 #include "platform/archive.h"
 #include "reception_test.h"
+#include "trip/conversions.h"
 
 namespace tavik::pack {
 namespace {

@@ -56,7 +56,8 @@ TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_
     EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("수신 완료"));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
     Refuse_Writes(Table::Trips);
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre("분당 데이터 읽기 실패  240311"));
+    EXPECT_THAT(Press_Button("Cmd_Save"),
+                ElementsAre("분당 데이터 생성 에러", "분당 데이터 읽기 실패  240311"));
     Refuse_Writes(Table::Distances);
     EXPECT_THAT(Press_Button("Cmd_Save"),
                 ElementsAre("초당 데이터 생성 에러", "초당 데이터 읽기 실패  240311"));
@@ -117,6 +118,24 @@ TEST_F(Pack_Windows, A_Saved_File_Becomes_A_Trip_Of_The_Typed_Car)
     Remove_File(chosen_path);
     EXPECT_THAT(Press_Button("Command1_0"), ElementsAre("분당 데이터 생성 에러", "파일입력 실패"));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::DB_Save_D_D2));
+}
+
+TEST_F(Pack_Windows, The_Saved_File_Windows_Second_File_And_Sizes_Only_Show)
+{
+    QWidget& window = Open<frmDB_Main1>();
+    QStringList shown;
+    for (const QString name : {"Command3", "Label1", "Label3", "Label2", "Label4"})
+        shown << Text_Of(window, name);
+    EXPECT_EQ(shown.join('|'), "File Name|Database Before Size|Byte|Database After Size|Byte");
+
+    chosen_path = Put_File("240311000042.vkr", "");
+    Click(window, "Command3");
+    for (const QString field : {"TDBText3", "TDBText1", "TDBText2"}) {
+        EXPECT_TRUE(Control<QLineEdit>(window, field).isReadOnly()) << field;
+        EXPECT_EQ(Text_Of(window, field), "") << field;
+    }
+    EXPECT_EQ(Text_Of(window, "TDBText4"), "");
+    EXPECT_THAT(Take_Messages(), IsEmpty());
 }
 
 TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)

@@ -1,5 +1,6 @@
 #include "pack/frmpack_read1.h"
 #include "reception_test.h"
+#include "store/trip_rows.h"
 #include "trip/overspeed.h"
 
 #include <random>
@@ -149,6 +150,35 @@ TEST_F(Reception_Window, Receives_A_101_Stick)
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "101");
     Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Receives_Events_And_Seconds_Of_A_101_Stick_Whose_Period_Is_Reversed)
+{
+    Stick_Image image = Stick_Image::Rxn_101(recording);
+    const QByteArray recorded_period = image.master.mid(6, 12);
+    Put(image.master, 6, Bcd("240313000000") + Bcd("240312000000"));
+    image.Write_To(Path("stick"));
+    for (const int day : {12, 13})
+        Save_Trip_Text(Db(), Table::Speeds, Key(day), Minute_String({{600, "32"}}));
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-13 2024-03-12");
+
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(13).Text())) << "the summaries start on the first day";
+    EXPECT_EQ(Stored(Table::Speeds, Key(13)), Minute_String({{600, "32"}})) << "no hour lies in the period";
+    EXPECT_THAT(Rows(Table::Distances), IsEmpty());
+    EXPECT_TRUE(
+        std::ranges::equal(Read_Day_File(Day_File_Path(Key(13))).Speeds(), Driven(13).seconds.Speeds()));
+    const auto events = [] { return std::pair(Rows(Table::Quick_Brakes), Rows(Table::Quick_Accelerations)); };
+    const auto received = events();
+    EXPECT_EQ(received.first.size() + received.second.size(), 6);
+
+    const auto files = Everything_Stored().second;
+    Put(image.master, 6, recorded_period);
+    image.Write_To(Path("stick"));
+    EXPECT_THAT(Receive(), ElementsAre(done));
+    EXPECT_EQ(events(), received) << "every event was there already";
+    EXPECT_EQ(Everything_Stored().second, files) << "and every second";
 }
 
 TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest)

@@ -284,5 +284,16 @@ TEST_F(Registers, Keep_Any_Number_Of_Repairs_For_A_Car)
     EXPECT_EQ(Grid_Of(window).Rows(), 3);
 }
 
+TEST_F(Registers, A_Missing_Table_Is_Reported_Where_Its_Rows_Are_Opened)
+{
+    Db().Execute("INSERT INTO S_D1 (D_F1) VALUES ('B')");
+    Db().Execute("DROP TABLE S_M1");
+    QWidget& window = Open<frm_Equipment>();
+    EXPECT_THAT(Take_Errors(), testing::ElementsAre(Site::DB_RSet_D_D, Site::Registers));
+    Choose(window, "Combo1", "B");
+    EXPECT_THAT(Take_Errors(), testing::ElementsAre(Site::DB_RSet_D_D, Site::Registers));
+    EXPECT_EQ(Grid_Of(window).Rows(), 1);
+}
+
 } // namespace
 } // namespace tavik::registers

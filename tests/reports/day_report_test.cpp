@@ -129,6 +129,34 @@ TEST_F(Day_Report_Test, The_Chart_Shows_The_Whole_Day_Whatever_Zoom_Was_Left)
     EXPECT_EQ(g_Cls_DB->Zoom_Type, 60);
 }
 
+TEST_F(Day_Report_Test, The_Chart_Draws_Its_Traces_With_A_Wide_Pen_On_Paper_Only)
+{
+    Store_Day("240301", 5);
+    const std::vector<Pdf::Stroke> strokes = Print("240301").Strokes();
+    const auto widths = [&](QColor colour) {
+        std::vector<double> found;
+        for (const Pdf::Stroke& stroke : strokes) // bars and marks are filled, or a single line
+            if (stroke.colour == colour && !stroke.is_filled && stroke.points.size() > 2)
+                found.push_back(stroke.width);
+        return found;
+    };
+    constexpr double wide = 2.25; // three pixels of 0.75 points
+    EXPECT_THAT(widths(QColor(0, 0, 192)), ElementsAre(wide));
+
+    std::vector<double> distance;
+    for (const Pdf::Stroke& stroke : strokes)
+        if (stroke.colour == QColor(0, 128, 0))
+            distance.push_back(stroke.width);
+    ASSERT_GE(distance.size(), 2);
+    EXPECT_EQ(distance.front(), 0.75) << "the printer widens its pen after the first line";
+    EXPECT_THAT(std::vector(distance.begin() + 1, distance.end()), testing::Each(wide));
+    EXPECT_THAT(widths(QColor(192, 0, 192)), testing::Each(wide)) << "the engine curve keeps that pen";
+    EXPECT_FALSE(widths(QColor(192, 0, 192)).empty());
+
+    for (const Drawn_Line& line : Control<Picture_Box>(*Front(), "Picture2").Lines())
+        EXPECT_EQ(line.pen.width, 1);
+}
+
 TEST_F(Day_Report_Test, The_Configuration_Drops_Checklist_And_Rpm_Line_But_Not_The_Bars)
 {
     Store_Day("240301", 3);

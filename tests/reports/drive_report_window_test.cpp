@@ -187,6 +187,15 @@ TEST_F(Drive_Report_Window_Test, Looks_Right)
         EXPECT_LT(Sheet(7).geometry().bottom(), Control<QWidget>(*Front(), "Picture2").y());
         for (const int number : {2, 4, 5, 6})
             EXPECT_GE(Sheet(number).rowHeight(0), Sheet(number).fontMetrics().height()) << "Grid " << number;
+
+        // Print and exit stand in a bar under everything else, towards its right.
+        const QRect print = Place_Of(*Front(), "Command1_3");
+        const QRect exit = Place_Of(*Front(), "Command1_4");
+        EXPECT_EQ(print.top(), exit.top());
+        EXPECT_LT(print.right(), exit.left());
+        EXPECT_GT(print.left(), Front()->width() / 2);
+        for (const char* above : {"TDBText4", "Picture2", "Text2", "VSFlexGrid4", "VSFlexGrid5"})
+            EXPECT_LT(Place_Of(*Front(), above).bottom(), print.top()) << above;
     });
     frame.resize(1680, 960);
     Keep_Screenshot(frame, "frmReport_DriveDay1_large");

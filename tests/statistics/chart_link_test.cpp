@@ -1,3 +1,5 @@
+#include "analysis/frmreport_operation.h"
+#include "analysis/frmreport_secoperation.h"
 #include "sample/sample_fleet.h"
 #include "statistics/frm_daydrive.h"
 #include "statistics_test.h"
@@ -39,6 +41,7 @@ TEST_F(Chart_Link, Opens_Each_Rows_Charts_Under_That_Cars_Own_Limit_And_Names)
     const Cls_Report& selection = *g_Cls_Report;
 
     EXPECT_EQ(Follow(1, day_link), "frmReport_Operation");
+    EXPECT_EQ(Window<analysis::frmReport_Operation>().My_Parent, Text::Print);
     EXPECT_EQ(selection.Key(), fleet.Key(0, 0));
     EXPECT_EQ(selection.Driver_Name + selection.Car_Government, "김민준M-001");
     EXPECT_EQ(std::pair(selection.Speed_Limit, g_Cls_Config->B_Val3), std::pair(92, 80));
@@ -46,6 +49,7 @@ TEST_F(Chart_Link, Opens_Each_Rows_Charts_Under_That_Cars_Own_Limit_And_Names)
 
     Start_Hour = "23";
     EXPECT_EQ(Follow(2, hour_link), "frmReport_SecOperation");
+    EXPECT_EQ(Window<analysis::frmReport_SecOperation>().My_Parent, "") << "the hour link names no parent";
     EXPECT_EQ(selection.Key(), fleet.Key(1, 0));
     EXPECT_EQ(selection.Driver_Name + selection.Car_Government, "");
     EXPECT_EQ(selection.Speed_Limit, 80);

@@ -1,7 +1,10 @@
+#include "platform/files.h"
 #include "statistics/frm_consume.h"
 #include "statistics/frm_daydrive.h"
 #include "statistics/frm_dayreport.h"
 #include "statistics_test.h"
+#include "store/rows.h"
+#include "store/schema.h"
 
 namespace tavik::statistics {
 namespace {
@@ -24,6 +27,7 @@ TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Reque
     QWidget& window = Open<Frm_daydrive>();
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_EQ(Query(), both);
+    EXPECT_EQ(Front_Grid().Rows(), 4);
     EXPECT_EQ(Front_Grid().Look(1, 12).back, grid_colour::base);
     EXPECT_EQ(Front_Grid().Look(2, 12).back, Colour{0x8080FF});
     EXPECT_EQ(Export().Rows(), (QStringList{"Daily Operation status", "", "Date|2024-03-20",
@@ -46,6 +50,7 @@ TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Reque
     EXPECT_EQ(Take_Messages(), QStringList{Text::No_Data});
     Enter_Date(window, "TDBDate1", {2024, 3, 20});
     EXPECT_EQ(Listed().size(), 1);
+    EXPECT_EQ(Front_Grid().Rows(), 4);
 }
 
 TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged_Trip)
@@ -75,6 +80,32 @@ TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged
     Delete_Row(Db(), Table::Distances, second.Text());
     Type(window, "Text1", "16");
     EXPECT_EQ(Query(), QStringList{"000001|24-03-20   07:59|24-03-20   08:21|42.5"});
+}
+
+TEST_F(Day_Windows, Drive_Periods_Open_The_Database_Beside_The_Exports_For_Reading_Only)
+{
+    auto& window = Open<frm_dayreport>();
+    const QString path = Path("exp/db1.mdb");
+    EXPECT_THROW(window.DB_RSet_D_D1(), Error);
+    EXPECT_EQ(Take_Errors(), std::vector{Site::DB_RSet_D_D});
+    EXPECT_FALSE(QFileInfo::exists(path)) << "reading creates nothing";
+
+    Put_File("exp/db1.mdb", QByteArray(4096, 'x'));
+    EXPECT_THROW(window.DB_RSet_D_D1(), Error);
+    EXPECT_EQ(Take_Errors(), std::vector{Site::DB_RSet_D_D});
+
+    QFile::remove(path);
+    Create_Database(path);
+    {
+        Database other(path);
+        Save_Row(other, Table::Distances, first.Text(), {{2, "70"}});
+    }
+    const QByteArray stored = Read_File(path);
+    QStringList keys;
+    window.DB_RSet_D_D1().For_Each_Row(Table::Distances,
+                                       [&](const Row& row) { keys << row.Field(1).Text(); });
+    EXPECT_EQ(keys, QStringList{first.Text()});
+    EXPECT_EQ(Read_File(path), stored);
 }
 
 TEST_F(Day_Windows, Fuel_Use_Is_Listed_As_Far_As_It_Is_Known)

@@ -100,8 +100,14 @@ TEST_F(Month_Windows, Details_List_And_Export_All_Days_Of_The_Clicked_Row_Only)
     Click_Cell(Front_Grid(), 1, 13);
     ASSERT_EQ(Front(), Find_Window<frm_daystatus>());
     EXPECT_EQ(Listed().mid(3, 2), (QStringList{"24-03-04|000007||||||", "24-03-05|000009|7|4|10|2|3|87.5"}));
+    EXPECT_EQ(Front_Grid().Rows(), 33);
     const Xlsx book = Export("Command1");
-    EXPECT_EQ(book.Row(2), "Car Code|000001|OperationPeriod|2024/03");
+    // The title, the captions and the headings are the template's own.
+    EXPECT_EQ(
+        book.Rows().mid(0, 3),
+        (QStringList{
+            "일별 운행 실태", "코드|000001|운행기간|2024/03",
+            "일자|운전자 / 자동차 코드|과속 횟수|급가속 횟수|급제동 횟수|장기 과속 횟수|IDLE횟수|평점"}));
     EXPECT_EQ(book.Row(8), "24-03-05|000009|#7|#4|#10|#2|#3|#87.5");
     EXPECT_EQ(book.Rows(35), (QStringList{"24-03-31|000007", ""}));
 
@@ -124,6 +130,36 @@ TEST_F(Month_Windows, Details_List_And_Export_All_Days_Of_The_Clicked_Row_Only)
     EXPECT_EQ(Front(), &ranking);
     Open<frm_daystatus>();
     shows_the_driver();
+    EXPECT_EQ(Front_Grid().Rows(), 33);
+    EXPECT_EQ(Export("Command1").Rows(4), (QStringList{"24-03-05|000001|#7|#4|#10|#2|#3|#87.5", ""}));
+
+    Front()->close();
+    ranking.Show();
+    Choose(ranking, "Combo4", "2024/03");
+    Click_Cell(Front_Grid(), 3, 13);
+    shows_the_driver();
+    EXPECT_EQ(Front_Grid().Rows(), 32);
+}
+
+TEST_F(Month_Windows, Ranking_Keeps_Its_Rows_With_One_Empty_Below_The_Last_And_Exports_The_Listed)
+{
+    QWidget& window = Open<frm_CarCondition>();
+    EXPECT_EQ(Query().size(), 2);
+    EXPECT_EQ(Front_Grid().Rows(), 4);
+
+    Choose(window, "Combo5", "Driver");
+    Choose(window, "Combo4", "2024/02");
+    const QString only = "1|000008||0|0|0|0|0|0|0|0||0";
+    EXPECT_EQ(Query(), QStringList{only + "|일일자료보기"});
+    EXPECT_EQ(Front_Grid().Rows(), 4);
+    Click_Cell(Front_Grid(), 2, 13);
+    EXPECT_EQ(Front(), &window);
+    EXPECT_EQ(Export().Rows(4), QStringList{"#1|000008||#0|#0|#0|#0|#0|#0|#0|#0||#0"});
+
+    Type(window, "Combo4", "2023/03");
+    EXPECT_THAT(Query(), IsEmpty());
+    EXPECT_EQ(Front_Grid().Rows(), 4);
+    EXPECT_EQ(Export().Rows(4), QStringList{""});
 }
 
 TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
@@ -135,6 +171,7 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
     EXPECT_EQ(Text_Of(window, "Combo4"), "");
     EXPECT_EQ(Query(),
               (QStringList{"1|000001|0|10|4|15|518.0", "2|000002|2|0|0|0|87.5", "|소 계|||||605.5"}));
+    EXPECT_EQ(Front_Grid().Rows(), 20);
     EXPECT_EQ(Headings().section('|', 6), "초과 사용비");
 
     for (const auto& [input, text] : {std::pair{"Text1", "85"},

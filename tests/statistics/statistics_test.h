@@ -21,12 +21,14 @@ protected:
         Click(*Front(), "SSCommand1");
         return Listed();
     }
-    /// The rows below the headings, their cells joined by "|".
+    /// The rows below the headings, their cells joined by "|", up to the last row that holds a text.
     QStringList Listed()
     {
         QStringList rows;
         for (int row = Front_Grid().Fixed_Rows(); row < Front_Grid().Rows(); ++row)
             rows << Row_Texts(Front_Grid(), row).join('|');
+        while (!rows.isEmpty() && rows.last().count('|') == rows.last().size())
+            rows.removeLast();
         return rows;
     }
     Xlsx Export(const QString& button = "Command5", const QString& kept_as = {})

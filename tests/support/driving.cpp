@@ -150,6 +150,12 @@ QString Text_Of(QWidget& window, const QString& name)
     throw Error(name + " shows no text.");
 }
 
+QRect Place_Of(QWidget& window, const QString& name)
+{
+    const auto& control = Control<QWidget>(window, name);
+    return {control.mapTo(&window, QPoint()), control.size()};
+}
+
 void Click_Cell(Grid& grid, int row, int column)
 {
     if (const auto point = Reach_Cell(grid, row, column))

@@ -34,6 +34,8 @@ void Press(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 /// What a label, edit, combo box, spin box, button or group box shows.
 QString Text_Of(QWidget& window, const QString& name);
+/// Where the control stands, in the window's coordinates.
+QRect Place_Of(QWidget& window, const QString& name);
 
 /// Both scroll to the cell first. It must lie below the fixed rows.
 void Click_Cell(Grid& grid, int row, int column);

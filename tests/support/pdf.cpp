@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 namespace tavik {
@@ -15,6 +16,44 @@ namespace {
 QStringList Only_Page(int page)
 {
     return {"-f", QString::number(page), "-l", QString::number(page)};
+}
+
+/// Of an SVG style such as "fill:none;stroke-width:0.75;stroke:rgb(0%,50%,0%)".
+QString Style_Value(QStringView style, QStringView name)
+{
+    for (const QStringView part : style.split(u';'))
+        if (part.startsWith(name) && part.sliced(name.size()).startsWith(u':'))
+            return part.sliced(name.size() + 1).toString();
+    return {};
+}
+
+QColor Svg_Colour(const QString& text)
+{
+    const QRegularExpression percentages(R"(rgb\(([\d.]+)%,([\d.]+)%,([\d.]+)%\))");
+    const QRegularExpressionMatch match = percentages.match(text);
+    const auto part = [&](int index) { return qRound(match.captured(index).toDouble() * 2.55); };
+    return match.hasMatch() ? QColor(part(1), part(2), part(3)) : QColor();
+}
+
+QTransform Svg_Transform(const QString& text)
+{
+    const QRegularExpression matrix(R"(matrix\(([^,]+),([^,]+),([^,]+),([^,]+),([^,]+),([^)]+)\))");
+    const QRegularExpressionMatch match = matrix.match(text);
+    if (!match.hasMatch())
+        return {};
+    const auto part = [&](int index) { return match.captured(index).toDouble(); };
+    return {part(1), part(2), part(3), part(4), part(5), part(6)};
+}
+
+QPolygonF Svg_Points(QString path)
+{
+    // cairo moves back to the start after closing a path.
+    path.remove(QRegularExpression(R"(Z M \S+ \S+\s*$)"));
+    const QRegularExpression pair(R"((-?[\d.]+) (-?[\d.]+))");
+    QPolygonF points;
+    for (const QRegularExpressionMatch& match : pair.globalMatch(path))
+        points << QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    return points;
 }
 
 } // namespace
@@ -78,6 +117,29 @@ std::vector<Pdf::Word> Pdf::Words(int page) const
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString();
     return words;
+}
+
+std::vector<Pdf::Stroke> Pdf::Strokes(int page) const
+{
+    const QTemporaryDir folder;
+    const QString svg = folder.filePath("page.svg");
+    Run_Program("pdftocairo", Only_Page(page) << "-svg" << m_path << svg);
+    QXmlStreamReader xml(Read_File(svg));
+    std::vector<Stroke> strokes;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"path")
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QString style = attributes.value("style").toString();
+        const QColor colour = Svg_Colour(Style_Value(style, u"stroke"));
+        if (colour.isValid())
+            strokes.push_back({colour, Style_Value(style, u"stroke-width").toDouble(),
+                               Style_Value(style, u"fill") != u"none",
+                               Svg_Transform(attributes.value("transform").toString())
+                                   .map(Svg_Points(attributes.value("d").toString()))});
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString();
+    return strokes;
 }
 
 QImage Pdf::Image(int page, int dots_per_inch) const

@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QStringList>
 #include <gmock/gmock.h>
 
@@ -20,6 +21,16 @@ public:
         QRectF area;
     };
 
+    /// A path that draws an outline, as cairo reads it.
+    struct Stroke {
+        QColor colour;
+        /// In points.
+        double width = 0;
+        bool is_filled = false;
+        /// The points that it passes, in points from the sheet's top left corner.
+        QPolygonF points;
+    };
+
     explicit Pdf(QString path) : m_path(std::move(path)) {}
 
     const QString& Path() const { return m_path; }
@@ -31,6 +42,8 @@ public:
     QString Text(int page = 1) const;
     std::vector<Word> Words(int page = 1) const;
     QImage Image(int page = 1, int dots_per_inch = 96) const;
+    /// In the order drawn.
+    std::vector<Stroke> Strokes(int page = 1) const;
 
 private:
     QString m_path;
