@@ -41,9 +41,11 @@ frmPack_print::frmPack_print()
 {
     QPushButton* print = Make_Main_Button("Cmd_delete", Text::Print, "print");
     On_Click(print, Site::Analysis, [this] { Cmd_delete_Click(); });
-    QGroupBox* form = Panel(title, Form_Of({{Text::Operation_Beginning_Date, m_period.first},
-                                            {Text::Operation_Ending_Date, m_period.last},
-                                            {Text::Car_Code, TDBText1}}));
+    QFormLayout* inputs = Form_Of({{Text::Operation_Beginning_Date, m_period.first},
+                                   {Text::Operation_Ending_Date, m_period.last},
+                                   {Text::Car_Code, TDBText1}});
+    Name_Captions(*inputs, {"Label1_0", "Label1_1", "Label1_4"});
+    QGroupBox* form = Panel(title, inputs);
     form->setMinimumWidth(form_width);
     QBoxLayout* card = Column_Of({form, Row_Of({Stretch{}, print, Make_Exit_Button("Command1", this)})});
     setLayout(Column_Of({Stretch{}, Row_Of({Stretch{}, card, Stretch{}}), Grows(Stretch{}, 2)}));

@@ -63,12 +63,12 @@ frmReport_Main::frmReport_Main()
     QStringList options;
     for (const Captions& captions : Kind_Captions())
         options << captions.option;
-    Form_Load(Panel(Text::Operation_Data_Analysis, Add_Options(options)),
-              {{Text::Operation_Beginning_Date, m_period.first},
-               {Text::Trip_Beginning_Time, m_start_time},
-               {Text::Operation_Ending_Date, m_period.last},
-               {Text::Trip_Ending_Time, m_end_time}},
-              {{"출력방향", Combo1}}, 0);
+    Form_Load(Panel(Text::Operation_Data_Analysis, Column_Of({Group_Of("SSPanel7_0", Add_Options(options))})),
+              {{Text::Operation_Beginning_Date, m_period.first, 0},
+               {Text::Trip_Beginning_Time, m_start_time, 1},
+               {Text::Operation_Ending_Date, m_period.last, 4},
+               {Text::Trip_Ending_Time, m_end_time, 5}},
+              {{"출력방향", Combo1, 6}}, 0);
 }
 
 bool frmReport_Main::Find_In_Data(int field, const QString& text)

@@ -83,14 +83,17 @@ frmReport_QuickBrake::frmReport_QuickBrake()
     On_Click(print, Site::Quick_Brake_Command, [this] { Print_Page(); });
     QLabel* hint = Make_Label("Keys_Hint", Text::Quick_Brake_Keys);
     hint->setEnabled(false);
-    Lay_Out({{{car_cell, Text::Car_Code}, {time_cell, Text::Current_Time}, {speed_cell, Text::Current_Speed}},
-             {{driver_cell, Text::Driver_Code},
-              {pack_cell, Text::Pack_Serial_Number},
-              {machine_cell, Text::Machine_Serial_Number}},
-             {{brake_time_cell, Text::Brake_Time},
-              {before_cell, Text::Speed_Before_Brake},
-              {after_cell, Text::Speed_After_Brake}}},
+    Lay_Out({{{car_cell, Text::Car_Code, 2},
+              {time_cell, Text::Current_Time, 1},
+              {speed_cell, Text::Current_Speed, 4}},
+             {{driver_cell, Text::Driver_Code, 3},
+              {pack_cell, Text::Pack_Serial_Number, 5},
+              {machine_cell, Text::Machine_Serial_Number, 6}},
+             {{brake_time_cell, Text::Brake_Time, 0},
+              {before_cell, Text::Speed_Before_Brake, 7},
+              {after_cell, Text::Speed_After_Brake, 8}}},
             {hint, Stretch{}, print, Make_Exit_Button("Command1_1", this)});
+    Name_Frames("SSPanel1", "SSPanel3", "SSPanel2");
     Guard(Site::Quick_Brake_Load, [this] { Form_Load(); });
 }
 

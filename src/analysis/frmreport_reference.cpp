@@ -38,10 +38,10 @@ frmReport_Reference::frmReport_Reference()
         page->setLayout(Add_Options(Kind_Captions().mid(SSTab1->count() * kinds_per_tab, kinds_per_tab)));
         SSTab1->addTab(page, tab);
     }
-    Form_Load(
-        Panel({}, Column_Of({SSTab1})),
-        {{Text::Operation_Beginning_Date, m_period.first}, {Text::Operation_Ending_Date, m_period.last}}, {},
-        2);
+    Form_Load(Panel({}, Column_Of({SSTab1})),
+              {{Text::Operation_Beginning_Date, m_period.first, 0},
+               {Text::Operation_Ending_Date, m_period.last, 4}},
+              {}, 2);
 }
 
 void frmReport_Reference::Configure(int kind)

@@ -65,21 +65,21 @@ frmReport_SecOperation::frmReport_SecOperation()
     connect(Picture2, &Picture_Box::MouseMove, this, [this](Qt::MouseButtons, float x, float y) {
         Picture2->setCursor(Is_In_Plot(x, y) ? Qt::CrossCursor : Qt::ArrowCursor);
     });
-    Lay_Out({{{time_cell, Text::Operation_Time},
-              {speed_cell, Text::Speed_Kmh},
-              {overspeed_cell, "과속"},
-              {input1_cell},
-              {input3_cell}},
-             {{car_cell, Text::Car_Code},
-              {rpm_cell, "RPM"},
-              {acceleration_cell, "급가속"},
-              {input2_cell},
-              {input5_cell}},
-             {{driver_cell, Text::Driver_Code},
-              {input6_cell},
-              {brake_cell, "급제동"},
-              {input4_cell},
-              {spare_cell, "Spare"}}},
+    Lay_Out({{{time_cell, Text::Operation_Time, 1},
+              {speed_cell, Text::Speed_Kmh, 0},
+              {overspeed_cell, "과속", 6},
+              {input1_cell, {}, 5},
+              {input3_cell, {}, 8}},
+             {{car_cell, Text::Car_Code, 2},
+              {rpm_cell, "RPM", 14},
+              {acceleration_cell, "급가속", 4},
+              {input2_cell, {}, 7},
+              {input5_cell, {}, 9}},
+             {{driver_cell, Text::Driver_Code, 3},
+              {input6_cell, {}, 12},
+              {brake_cell, "급제동", 13},
+              {input4_cell, {}, 10},
+              {spare_cell, "Spare", 11}}},
             {previous, next});
 }
 

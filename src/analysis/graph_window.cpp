@@ -33,9 +33,10 @@ void Graph_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows,
     grid->setVerticalSpacing(4);
     for (int row = 0; row < std::ssize(rows); ++row) {
         int column = 0;
-        for (const auto& [index, caption] : rows[row]) {
-            const Cell_Controls cell{Make_Label(Element_Name("Label3", index), caption.trimmed()),
-                                     Make_Read_Out(Element_Name("TDBText1", index))};
+        for (const auto& [index, caption, label] : rows[row]) {
+            const Cell_Controls cell{
+                Make_Label(Element_Name("Label3", label < 0 ? index : label), caption.trimmed()),
+                Make_Read_Out(Element_Name("TDBText1", index))};
             cell.caption->setIndent(column > 0 ? 8 : 0);
             cell.value->setAlignment(Qt::AlignCenter);
             cell.value->setMinimumWidth(least_cell_width);
@@ -47,13 +48,25 @@ void Graph_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows,
     }
     QBoxLayout* picture = Column_Of({Grows(Picture2)});
     if (picture_bar)
-        picture->addLayout(picture_bar);
-    setLayout(Column_Of({Grows(Panel({}, picture)), Panel({}, grid), Row_Of(buttons)}));
+        picture->addWidget(m_frames[3] = Group_Of({}, picture_bar));
+    m_frames[0] = Panel({}, picture);
+    m_frames[1] = Panel({}, grid);
+    m_frames[2] = Group_Of({}, Row_Of(buttons));
+    setLayout(Column_Of({Grows(m_frames[0]), m_frames[1], m_frames[2]}));
 
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);
+}
+
+void Graph_Window::Name_Frames(const QString& picture, const QString& read_outs, const QString& buttons,
+                               const QString& picture_bar)
+{
+    const QString names[] = {picture, read_outs, buttons, picture_bar};
+    for (size_t frame = 0; frame < m_frames.size(); ++frame)
+        if (m_frames[frame] && !names[frame].isEmpty())
+            m_frames[frame]->setObjectName(names[frame]);
 }
 
 QStringList Graph_Window::Read_Outs() const

@@ -4,6 +4,7 @@
 #include "shell/child_window.h"
 #include "shell/layouts.h"
 
+#include <array>
 #include <map>
 
 class QLabel;
@@ -20,10 +21,12 @@ public:
     QStringList Read_Outs() const;
 
 protected:
-    /// The element `index` of `TDBText1`, with its caption.
+    /// The element `index` of `TDBText1`, with its caption, element `label` of `Label3`: the same
+    /// element unless given.
     struct Read_Out {
         int index;
         QString caption;
+        int label = -1;
     };
 
     /// `scale` is the design size of the picture.
@@ -32,6 +35,11 @@ protected:
     /// Call once. `picture_bar`, if any, goes right under the picture.
     void Lay_Out(const std::vector<std::vector<Read_Out>>& rows, const std::vector<Layout_Item>& buttons,
                  QLayout* picture_bar = nullptr);
+
+    /// Names the panels of picture, read-outs and buttons, and the bar under the picture, after `Lay_Out`;
+    /// an empty name leaves one unnamed.
+    void Name_Frames(const QString& picture, const QString& read_outs, const QString& buttons,
+                     const QString& picture_bar = {});
 
     QLineEdit& Cell(int index) const { return *m_cells.at(index).value; }
     QLabel& Cell_Caption(int index) const { return *m_cells.at(index).caption; }
@@ -50,6 +58,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::map<int, Cell_Controls> m_cells;
+    std::array<QWidget*, 4> m_frames{};
 };
 
 } // namespace tavik::analysis

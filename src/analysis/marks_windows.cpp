@@ -111,11 +111,12 @@ void frmReport_AvgDay::Print_Page() const
 frmReport_DayAVG::frmReport_DayAVG() : Marks_Window("frmReport_DayAVG", Text::Daily_Marks_Graph)
 {
     using namespace daily;
-    Form_Load({{{driver_cell, Text::Driver_Code},
-                {working_days_cell, Text::Working_Days},
-                {average_cell, Text::Average_Marks}},
-               {{pack_cell, Text::Pack_Serial_Number}, {machine_cell, Text::Machine_Serial_Number}}},
+    Form_Load({{{driver_cell, Text::Driver_Code, 3},
+                {working_days_cell, Text::Working_Days, 1},
+                {average_cell, Text::Average_Marks, 4}},
+               {{pack_cell, Text::Pack_Serial_Number, 2}, {machine_cell, Text::Machine_Serial_Number, 5}}},
               Site::Daily_Marks_Load, Site::Daily_Marks_Print);
+    Name_Frames("SSPanel1", "SSPanel4", "SSPanel2");
 }
 
 void frmReport_DayAVG::DB_View()

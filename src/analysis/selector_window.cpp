@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QRadioButton>
 
 namespace tavik::analysis {
@@ -67,9 +68,17 @@ QLayout* Selector_Window::Add_Options(const QStringList& captions)
 void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Inputs& others, int preview_index)
 {
     Inputs inputs = dates;
-    inputs.insert(inputs.end(), {{Text::Car_Code, TDBCombo1}, {Text::Driver_Code, tdbcombo2}});
+    inputs.insert(inputs.end(), {{Text::Car_Code, TDBCombo1, 2}, {Text::Driver_Code, tdbcombo2, 3}});
     inputs.insert(inputs.end(), others.begin(), others.end());
-    inputs.emplace_back("노선번호", Combo2);
+    inputs.push_back({"노선번호", Combo2, 7});
+    std::vector<std::pair<QString, Layout_Item>> rows;
+    QStringList captions;
+    for (const Input& input : inputs) {
+        rows.emplace_back(input.caption, input.field);
+        captions << Element_Name("Label1", input.label);
+    }
+    QFormLayout* form = Form_Of(rows);
+    Name_Captions(*form, captions);
 
     QPushButton* preview =
         Make_Main_Button(Element_Name("Command1", preview_index), Text::Preview, "preview");
@@ -82,10 +91,12 @@ void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Input
             Complain(Text::Wrong_Car_Or_Driver);
     });
     QPushButton* exit = Make_Exit_Button(Element_Name("Command1", preview_index + 1), this);
-    QLayout* choices = Column_Of({kinds, Panel(Text::Analysis_Conditions, Form_Of(inputs)), Stretch{}});
+    kinds->setObjectName("SSPanel2");
+    QLayout* choices =
+        Column_Of({kinds, Named_Panel("SSPanel3", Text::Analysis_Conditions, form), Stretch{}});
     QWidget* picks = Panel(Text::Stored_Cars_And_Drivers, Column_Of({TDBGrid1}));
-    setLayout(Centred_Column_Of(
-        {Grows(Row_Of({Grows(choices, 4), Grows(picks, 5)})), Row_Of({Stretch{}, preview, exit})}));
+    setLayout(Centred_Column_Of({Grows(Group_Of("SSPanel1", Row_Of({Grows(choices, 4), Grows(picks, 5)}))),
+                                 Group_Of("SSPanel4", Row_Of({Stretch{}, preview, exit}))}));
 
     Combo2->addItem("ALL");
     Guard(Site::Report_Selection_Load, [this] { Combo2->addItems(Routes(g_Cls_DB->Connection())); });
@@ -152,7 +163,7 @@ void Selector_Window::Clear_Codes()
 
 void Selector_Window::Complain_Of_Reversed_Period()
 {
-    Complain(QString(Text::Start_After_End) + '\n' + QString(Text::Select_Period_Again));
+    Complain(Text::Start_After_End);
 }
 
 } // namespace tavik::analysis

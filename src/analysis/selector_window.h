@@ -23,7 +23,13 @@ public:
     void Option_Button_Change(int kind);
 
 protected:
-    using Inputs = std::vector<std::pair<QString, Layout_Item>>;
+    /// A captioned input; its caption is element `label` of `Label1`.
+    struct Input {
+        QString caption;
+        Layout_Item field;
+        int label;
+    };
+    using Inputs = std::vector<Input>;
 
     Selector_Window(const QString& name, const QString& icon, const QString& day_heading);
 

@@ -28,14 +28,18 @@ QWidget* Usage_Panel()
         "5. report폴더에 1번폴더부터 각 200개씩 생성됩니다. ",
         "6. 각 폴더의 파일을 200개씩 공단에 올리세요. ",
     };
-    QBoxLayout* column = Column_Of({});
+    QLabel* heading = Make_Label("Label7", "사   용   법 ");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    QBoxLayout* column = Column_Of({heading});
     int number = 8;
     for (const QString& note : notes) {
         QLabel* label = Make_Label("Label" + QString::number(number++), note);
         label->setWordWrap(true);
         column->addWidget(label);
     }
-    return Named_Panel("SSPanel3", "사   용   법 ", column);
+    return Named_Panel("SSPanel3", {}, column);
 }
 
 /// False when there is no configuration record.
@@ -55,7 +59,7 @@ Frm_st::Frm_st()
     m_business_number->setMaxLength(business_number_length);
     QPushButton* output = Make_Main_Button("Cmd_Save", "출력", "submit");
     On_Click(output, Site::Exchange, [this] { Cmd_Save_Click(); });
-    QWidget* card = Task_Card("submit", Make_Label("Heading", caption), Text::Submission_Note,
+    QWidget* card = Task_Card("submit", Make_Label("Label1_0", caption), Text::Submission_Note,
                               {Row_Of({Grows(Company_Panel(), 5), Grows(Period_Panel(), 3)}), Usage_Panel()},
                               Card_Width::Wide);
     setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")}, m_progress,

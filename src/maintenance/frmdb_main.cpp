@@ -39,8 +39,8 @@ frmDB_Main::frmDB_Main()
 {
     On_Click(m_run, Site::Database_Tools_Or_Saved_File_Command,
              [this] { m_type == DB_Type::Import ? Import() : Optimise(); });
-    setLayout(
-        Task_Layout({m_optimisation_card, m_import_card}, {m_run, Make_Exit_Button("Command1_1", this)}));
+    setLayout(Task_Layout({m_optimisation_card, m_import_card}, {m_run, Make_Exit_Button("Command1_1", this)},
+                          nullptr, Buttons_Place::Below, "SSPanel1"));
 }
 
 void frmDB_Main::Open_For(DB_Type type)
@@ -57,9 +57,9 @@ QWidget* frmDB_Main::Optimisation_Card()
     m_size_after->setAlignment(Qt::AlignRight);
     QFormLayout* sizes = Form_Of({});
     sizes->addRow(Make_Label("Label1", "Database Before Size"),
-                  Row_Of({m_size_before, Make_Label("Label3", "Byte")}));
+                  Group_Of("SSPanel3_0", Row_Of({m_size_before, Make_Label("Label3", "Byte")})));
     sizes->addRow(Make_Label("Label2", "Database After Size"),
-                  Row_Of({m_size_after, Make_Label("Label4", "Byte")}));
+                  Group_Of("SSPanel3_1", Row_Of({m_size_after, Make_Label("Label4", "Byte")})));
     QWidget* card =
         Task_Card("compact", Make_Label("Heading", Text::Optimization), Text::Optimisation_Note, {sizes});
     card->setObjectName("SSPanel2_2");
@@ -71,7 +71,7 @@ QWidget* frmDB_Main::Import_Card()
     QPushButton* browse = Make_Button("Command2", "File Name", "folder");
     On_Click(browse, Site::Database_Tools_Or_Saved_File_Command, [this] { Command2_Click(); });
     QWidget* card = Task_Card("import", Make_Label("Label7", Text::Database_Import),
-                              Text::Archive_Import_Note, {Row_Of({m_archive, browse})});
+                              Text::Archive_Import_Note, {Group_Of("SSPanel5", Row_Of({m_archive, browse}))});
     card->setObjectName("SSPanel2_0");
     return card;
 }

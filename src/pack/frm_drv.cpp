@@ -23,8 +23,10 @@ Frm_drv::Frm_drv()
     On_Click(save, Site::Reception, [this] { SSCommand1_Click(); });
     QPushButton* cancel = Make_Button("SSCommand2", "취소", "cancel");
     On_Click(cancel, Site::Reception, [this] { m_code->clearEditText(); });
-    QWidget* card = Task_Card("driver_card", Make_Label("Heading", "운전원번호 등록"),
-                              Text::Driver_Stick_Note, {Form_Of({{"운전원번호", m_code}})});
+    QFormLayout* code = Form_Of({{"운전원번호", m_code}});
+    Name_Captions(*code, {"Label1_1"});
+    QWidget* card =
+        Task_Card("driver_card", Make_Label("Label1_0", "운전원번호 등록"), Text::Driver_Stick_Note, {code});
     setLayout(Task_Layout({card}, {save, cancel, Make_Exit_Button("SSCommand3", this, "종료")}));
 }
 

@@ -49,12 +49,13 @@ frmPack_Read::frmPack_Read()
     QPushButton* receive = Make_Main_Button("Cmd_Save", Text::Read, "receive");
     On_Click(receive, Site::Reception, [this] { Cmd_Save_Click(); });
 
-    QLayout* inputs = Form_Of({{"USB 경로지정", Row_Of({Grows(m_path), browse})},
-                               {"차량번호", m_car},
-                               {"수신 시작일", m_period.first},
-                               {"수신 종료일", m_period.last}});
-    QWidget* card =
-        Task_Card("usb", Make_Label("Heading", windowTitle()), Text::Selective_Reception_Note, {inputs});
+    QFormLayout* inputs = Form_Of({{"USB 경로지정", Row_Of({Grows(m_path), browse})},
+                                   {"차량번호", m_car},
+                                   {"수신 시작일", m_period.first},
+                                   {"수신 종료일", m_period.last}});
+    Name_Captions(*inputs, {"Label1_3"});
+    QWidget* card = Task_Card("usb", Make_Label("Label1_0", " 데이터 선택수신"),
+                              Text::Selective_Reception_Note, {inputs});
     setLayout(Task_Layout({card}, {receive, Make_Exit_Button("Command1", this)}, m_progress));
 }
 

@@ -40,7 +40,7 @@ frmPack_Read1::frmPack_Read1()
     m_receive->setMinimumWidth(m_receive->sizeHint().width()); // both clicks find it in the same place
     On_Click(m_receive, Site::Reception, [this] { Cmd_Save_Click(); });
     QWidget* card =
-        Task_Card("pack", Make_Label("Heading", windowTitle()), Text::Reception_Note,
+        Task_Card("pack", Make_Label("Label1_0", windowTitle()), Text::Reception_Note,
                   {Row_Of({Grows(Source_Panel(), 4), Grows(Contents_Panel(), 3)})}, Card_Width::Wide);
     setLayout(Task_Layout({card}, {m_receive, Make_Exit_Button("Command1", this)}, m_progress));
 }
@@ -67,11 +67,13 @@ QWidget* frmPack_Read1::Source_Panel()
 
 QWidget* frmPack_Read1::Contents_Panel()
 {
-    return Panel(Text::Reception_Contents, Form_Of({{"차량번호", m_car},
-                                                    {"최종수신일", m_last_stored},
-                                                    {"수신 시작일", Date_Row(m_period.first, m_start_time)},
-                                                    {"수신 종료일", Date_Row(m_period.last, m_end_time)},
-                                                    {QString(), m_uses_own_period}}));
+    QFormLayout* contents = Form_Of({{"차량번호", m_car},
+                                     {"최종수신일", m_last_stored},
+                                     {"수신 시작일", Date_Row(m_period.first, m_start_time)},
+                                     {"수신 종료일", Date_Row(m_period.last, m_end_time)},
+                                     {QString(), m_uses_own_period}});
+    Name_Captions(*contents, {{}, "Label1_5"});
+    return Panel(Text::Reception_Contents, contents);
 }
 
 QLayout* frmPack_Read1::Date_Row(Date_Input* date, QLabel* time)

@@ -16,6 +16,7 @@ namespace tavik::registers {
 namespace {
 
 constexpr int largest_standard = 99'999;
+constexpr int graph_minimum_standard = 13;
 
 } // namespace
 
@@ -57,6 +58,8 @@ QWidget* frmRegister_Average::Standards_Panel(const QString& title,
         m_inputs[number] =
             new Number_Input(Element_Name("TDBNum_Car", number), -largest_standard, largest_standard);
         form->addRow(caption, m_inputs[number]);
+        if (number == graph_minimum_standard) // the one caption taken from the string table
+            form->labelForField(m_inputs[number])->setObjectName("Label1_14");
     }
     return Panel(title, form);
 }

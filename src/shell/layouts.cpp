@@ -114,6 +114,13 @@ QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows)
     return form;
 }
 
+void Name_Captions(QFormLayout& form, const QStringList& names)
+{
+    for (int row = 0; row < names.size(); ++row)
+        if (QLayoutItem* caption = form.itemAt(row, QFormLayout::LabelRole); caption && !names[row].isEmpty())
+            caption->widget()->setObjectName(names[row]);
+}
+
 QGroupBox* Panel(const QString& title, QLayout* content)
 {
     auto* panel = new QGroupBox(title);
@@ -127,6 +134,15 @@ QGroupBox* Named_Panel(const QString& name, const QString& title, QLayout* conte
     QGroupBox* panel = Panel(title, content);
     panel->setObjectName(name);
     return panel;
+}
+
+QWidget* Group_Of(const QString& name, QLayout* content)
+{
+    auto* group = new QWidget;
+    group->setObjectName(name);
+    content->setContentsMargins({});
+    group->setLayout(content);
+    return group;
 }
 
 void Order_Tabs(QWidget& window)

@@ -36,9 +36,14 @@ QLayout* Centred_Column_Of(const std::vector<Layout_Item>& items);
 QLayout* Captioned(QWidget* caption, QWidget* input);
 /// Captions on the left, their inputs on the right.
 QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows);
+/// Gives the captions of the rows these names, in order; an empty name leaves its caption unnamed.
+void Name_Captions(QFormLayout& form, const QStringList& names);
 /// A white card, with a heading unless the title is empty.
 QGroupBox* Panel(const QString& title, QLayout* content);
 QGroupBox* Named_Panel(const QString& name, const QString& title, QLayout* content);
+/// A bare widget around `content`, which looks as if it stood in the layout itself; it gives the group a
+/// name.
+QWidget* Group_Of(const QString& name, QLayout* content);
 
 /// Makes the Tab key follow the order of the layouts. Child windows get this by themselves.
 void Order_Tabs(QWidget& window);

@@ -41,7 +41,7 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 }
 
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
-                     QProgressBar* bar, Buttons_Place place)
+                     QProgressBar* bar, Buttons_Place place, const QString& footer_name)
 {
     QBoxLayout* footer = Row_Of(buttons);
     if (bar) {
@@ -53,8 +53,10 @@ QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<La
     } else {
         footer->insertStretch(0, 1);
     }
-    QLayout* task = place == Buttons_Place::Below ? Column_Of({Column_Of(cards), footer})
-                                                  : Column_Of({footer, Column_Of(cards)});
+    const Layout_Item row =
+        footer_name.isEmpty() ? Layout_Item(footer) : Layout_Item(Group_Of(footer_name, footer));
+    QLayout* task = place == Buttons_Place::Below ? Column_Of({Column_Of(cards), row})
+                                                  : Column_Of({row, Column_Of(cards)});
     return Column_Of({Stretch{}, Row_Of({Stretch{}, task, Stretch{}}), Grows(Stretch{}, 2)});
 }
 

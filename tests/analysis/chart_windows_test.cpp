@@ -91,6 +91,28 @@ TEST_F(Chart_Windows, Day_Shows_The_Summary_And_The_Minute_Under_The_Cursor)
     EXPECT_TRUE(Picture().Shapes() == drawn);
 }
 
+TEST_F(Chart_Windows, Read_Outs_Stand_Beside_Their_Captions)
+{
+    Preview(Analysis::Day_Chart);
+    EXPECT_EQ(Captions_Beside({2, 3, 14, 15}),
+              "Label3_1 Operation time|Label3_0 Speed(Km/h)|Label3_14 Operating distance|Label3_15 R.P.M");
+    EXPECT_EQ(Captions_Beside({0, 1, 4, 5}),
+              "Label3_2 Car Code|Label3_3 Driver Code|Label3_5 beginning time|Label3_6 ending time");
+    EXPECT_EQ(Captions_Beside({6, 7, 8, 9}), "Label3_4 Total Operating distance|Label3_7 Overspeed Freq.|"
+                                             "Label3_9 Quick speed-up Freq.|Label3_10 Long-term overspeed");
+    EXPECT_EQ(Captions_Beside({10, 11, 12, 13}),
+              "Label3_8 Quick brake Freq.|Label3_12 IDLE|Label3_13 Under drive Freq|Label3_11 Marks");
+
+    g_Io_Name = {"Door", "Brake", "Left", "Right", "Lamp", "Horn"};
+    Preview(Analysis::Hour_Chart);
+    EXPECT_EQ(Captions_Beside({2, 3, 5, 6, 8}),
+              "Label3_1 Operation time|Label3_0 Speed(Km/h)|Label3_6 과속|Label3_5 Door|Label3_8 Left");
+    EXPECT_EQ(Captions_Beside({0, 14, 4, 7, 9}),
+              "Label3_2 Car Code|Label3_14 RPM|Label3_4 급가속|Label3_7 Brake|Label3_9 Lamp");
+    EXPECT_EQ(Captions_Beside({1, 12, 13, 10, 11}),
+              "Label3_3 Driver Code|Label3_12 Horn|Label3_13 급제동|Label3_10 Right|Label3_11 Spare");
+}
+
 TEST_F(Chart_Windows, Day_Zooms_Around_The_Cursor_And_Moves_By_Right_Click)
 {
     QWidget& window = Preview(Analysis::Day_Chart);

@@ -136,6 +136,11 @@ TEST_F(Graphs, Quick_Brake_Shows_Each_Brake_Steps_Its_Cursor_And_Prints_It)
     Key(Qt::Key_PageUp);
     EXPECT_EQ(Cells({4}), "03-01 10:30:20");
 
+    EXPECT_EQ(Captions_Beside({0, 1, 2, 3, 7, 8, 4, 5, 6}),
+              "Label3_2 Car Code|Label3_1 Current time|Label3_4 Current speed|Label3_3 Driver Code|"
+              "Label3_5 Pack Serial No.|Label3_6 Machine Serial No.|Label3_0 Brake time|"
+              "Label3_7 Speed before brake|Label3_8 Speed after brake");
+
     const Pdf pdf = Print("Command1_0");
     EXPECT_THAT(pdf.Orientations(), ElementsAre(Orientation::Landscape));
     Keep(pdf, "frmReport_QuickBrake");
@@ -227,6 +232,9 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     g_Cls_Report->End_Date = "20240302";
     auto& window = Open_Daily_Marks();
     EXPECT_EQ(Cells({0, 1, 2, 4, 5}), "DRV-01|2|85.3|P-77|");
+    EXPECT_EQ(Captions_Beside({0, 1, 2, 4, 5}), "Label3_3 Driver Code|Label3_1 Number of working days|"
+                                                "Label3_4 Average marks|Label3_2 Pack Serial No.|"
+                                                "Label3_5 Machine Serial No.");
     const auto stored = All_Rows();
 
     const Pdf pdf = Print("Command1_0");

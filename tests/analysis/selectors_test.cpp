@@ -37,8 +37,38 @@ protected:
         return names.join(' ');
     }
 
-    const QString reversed = QString(Text::Start_After_End) + "\nPlease select again.";
+    /// For each of these inputs of the window in front, the name and the text of its caption.
+    QString Captions_Of(const QStringList& inputs)
+    {
+        QStringList captions;
+        for (const QString& name : inputs) {
+            auto& input = Control<QWidget>(*Front(), name);
+            QWidget* caption = nullptr;
+            for (QWidget* holder = input.parentWidget(); holder && !caption; holder = holder->parentWidget())
+                for (auto* form : holder->findChildren<QFormLayout*>())
+                    if (!caption)
+                        caption = form->labelForField(&input);
+            captions << (caption ? caption->objectName() + ' ' + qobject_cast<QLabel*>(caption)->text()
+                                 : "none");
+        }
+        return captions.join('|');
+    }
+
+    const QString reversed = "Running beginning day can not be bigger than close date.\nPlease select again.";
 };
+
+TEST_F(Selectors, Name_Each_Caption_By_Its_Input)
+{
+    Open_Analysis(Analysis::Second_Values);
+    EXPECT_EQ(Captions_Of({"TDBDate1_0", "TDBTime1_0", "TDBDate1_1", "TDBTime1_1"}),
+              "Label1_0 Beginning date |Label1_1 beginning time|Label1_4 Ending date |Label1_5 ending time");
+    EXPECT_EQ(Captions_Of({"TDBCombo1", "tdbcombo2", "Combo1", "Combo2"}),
+              "Label1_2 Car Code|Label1_3 Driver Code|Label1_6 출력방향|Label1_7 노선번호");
+    Open_Summary(Summary::Car_Totals);
+    EXPECT_EQ(Captions_Of({"TDBDate1_0", "TDBDate1_1", "TDBCombo1", "tdbcombo2", "Combo2"}),
+              "Label1_0 Beginning date |Label1_4 Ending date |Label1_2 Car Code|Label1_3 Driver Code|"
+              "Label1_7 노선번호");
+}
 
 TEST_F(Selectors, Fit_In_Every_Language)
 {

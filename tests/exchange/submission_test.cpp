@@ -211,7 +211,7 @@ TEST_F(Submission_Window, Has_Its_Buttons_On_Top_And_Each_Example_Just_Above_Its
     const QRect close = Place_Of(window, "Command1");
     EXPECT_EQ(output.top(), close.top());
     EXPECT_LT(output.right(), close.left());
-    for (const QString name : {"Heading", "SSPanel1", "SSPanel2", "SSPanel3", "Label4", "Label3"})
+    for (const QString name : {"Label1_0", "SSPanel1", "SSPanel2", "SSPanel3", "Label4", "Label3"})
         EXPECT_LT(output.bottom(), Place_Of(window, name).top()) << name;
 
     const QRect company = Place_Of(window, "Text1");

@@ -53,6 +53,31 @@ TEST_F(Maintenance, Windows_Fit_In_Every_Language)
     Check_Looks("frmDB_Main_import", [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Import); });
 }
 
+/// The names of the named controls inside the panel, in order.
+QString Held_By(QWidget& window, const QString& panel)
+{
+    QStringList names;
+    for (const QWidget* control : Control<QWidget>(window, panel).findChildren<QWidget*>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+            names << control->objectName();
+    return names.join(' ');
+}
+
+TEST_F(Maintenance, Panels_Hold_Their_Own_Controls)
+{
+    frmDB_Main::Open_For(frmDB_Main::DB_Type::Optimisation);
+    QWidget& tools = *Front();
+    EXPECT_EQ(Held_By(tools, "SSPanel3_0"), "TDBText1 Label3");
+    EXPECT_EQ(Held_By(tools, "SSPanel3_1"), "TDBText2 Label4");
+    EXPECT_EQ(Held_By(tools, "SSPanel5"), "TDBText4 Command2");
+    EXPECT_EQ(Held_By(tools, "SSPanel1"), "Command1_0 Command1_1");
+
+    QWidget& check = Open<frm_DBk>();
+    EXPECT_THAT(Held_By(check, "SSPanel2_5").toStdString(),
+                testing::MatchesRegex(".*Label1_0.* Label2 Text1"));
+    EXPECT_EQ(Held_By(check, "SSPanel3"), "ProgressBar1 Command2 Command4");
+}
+
 TEST_F(Maintenance, Deletion_Takes_Just_The_Chosen_Trips)
 {
     const std::tuple<QString, QString, QString> cases[] = {{"ALL", "ALL", "24030[23]$"},

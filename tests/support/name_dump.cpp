@@ -1,0 +1,61 @@
+#include "support/name_dump.h"
+
+#include "platform/files.h"
+#include "shell/child_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QSet>
+#include <QWidget>
+
+namespace tavik {
+namespace {
+
+/// Appends the names of a window's controls to a file of that window's name, each name once.
+class Name_Recorder : public QObject {
+public:
+    explicit Name_Recorder(QString folder) : m_folder(std::move(folder)) { Make_Folder(m_folder); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && !widget->objectName().isEmpty() &&
+                (widget->isWindow() || dynamic_cast<Child_Window*>(widget)))
+                Record(*widget);
+        }
+        return false;
+    }
+
+private:
+    void Record(const QWidget& window)
+    {
+        QSet<QString>& known = m_names[window.objectName()];
+        QStringList fresh;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            const QString line = control->objectName() + '\t' + control->metaObject()->className();
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
+                !known.contains(line)) {
+                known.insert(line);
+                fresh << line;
+            }
+        }
+        QFile file(m_folder + '/' + window.objectName() + ".txt");
+        if (!fresh.isEmpty() && file.open(QIODevice::Append))
+            file.write((fresh.join('\n') + '\n').toUtf8());
+    }
+
+    QString m_folder;
+    QHash<QString, QSet<QString>> m_names;
+};
+
+} // namespace
+
+void Record_Names_If_Asked()
+{
+    if (const QString folder = qEnvironmentVariable("TAVIK_NAMES"); !folder.isEmpty())
+        qApp->installEventFilter(new Name_Recorder(folder));
+}
+
+} // namespace tavik

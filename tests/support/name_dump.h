@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavik {
+
+/// With TAVIK_NAMES set to a folder, keeps there the names of the controls of every window shown,
+/// one file a window. Each test program appends to the same files.
+void Record_Names_If_Asked();
+
+} // namespace tavik
