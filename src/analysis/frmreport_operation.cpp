@@ -76,24 +76,25 @@ frmReport_Operation::frmReport_Operation()
     QPushButton* seconds = Make_Button("Command2", "초당 속도보기", "hour_chart");
     On_Click(events, Site::Chart_Window_Command, [this] { List_Events(); });
     On_Click(seconds, Site::Chart_Window_Command, [this] { Command2_Click(); });
-    Lay_Out({{{time_cell, Text::Operation_Time, 1},
-              {speed_cell, Text::Speed_Kmh, 0},
-              {distance_cell, Text::Operating_Distance_Km, 14},
-              {rpm_cell, Text::Rpm, 15}},
-             {{car_cell, Text::Car_Code, 2},
-              {driver_cell, Text::Driver_Code, 3},
-              {start_cell, Text::Trip_Beginning_Time, 5},
-              {end_cell, Text::Trip_Ending_Time, 6}},
-             {{day_distance_cell, Text::Total_Operating_Distance, 4},
-              {overspeeds_cell, Text::Overspeed_Count, 7},
-              {accelerations_cell, Text::Quick_Acceleration_Count, 9},
-              {long_overspeeds_cell, Text::Long_Overspeed_Count, 10}},
-             {{brakes_cell, Text::Quick_Brake_Count, 8},
-              {idles_cell, "IDLE", 12},
-              {under_drives_cell, Text::Under_Drive_Count, 13},
-              {marks_cell, Text::Marks, 11}}},
+    Lay_Out({{{time_cell, Text::Operation_Time, 1, 0},
+              {speed_cell, Text::Speed_Kmh, 0, 5},
+              {distance_cell, Text::Operating_Distance_Km, 14, 1},
+              {rpm_cell, Text::Rpm, 15, 10}},
+             {{car_cell, Text::Car_Code, 2, 6},
+              {driver_cell, Text::Driver_Code, 3, 11},
+              {start_cell, Text::Trip_Beginning_Time, 5, 2},
+              {end_cell, Text::Trip_Ending_Time, 6, 7}},
+             {{day_distance_cell, Text::Total_Operating_Distance, 4, 12},
+              {overspeeds_cell, Text::Overspeed_Count, 7, 3},
+              {accelerations_cell, Text::Quick_Acceleration_Count, 9, 8},
+              {long_overspeeds_cell, Text::Long_Overspeed_Count, 10, 13}},
+             {{brakes_cell, Text::Quick_Brake_Count, 8, 4},
+              {idles_cell, "IDLE", 12, 9},
+              {under_drives_cell, Text::Under_Drive_Count, 13, 14},
+              {marks_cell, Text::Marks, 11, 15}}},
             {events, seconds, Make_Button("Command1_2", "속도 엑셀 출력", "workbook")});
     Name_Frames("SSPanel2", "SSPanel4", "SSPanel5", "SSPanel3");
+    Name_Cells("SSPanel6");
 }
 
 bool frmReport_Operation::Load_Selection()

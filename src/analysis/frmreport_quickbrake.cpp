@@ -94,6 +94,7 @@ frmReport_QuickBrake::frmReport_QuickBrake()
               {after_cell, Text::Speed_After_Brake, 8}}},
             {hint, Stretch{}, print, Make_Exit_Button("Command1_1", this)});
     Name_Frames("SSPanel1", "SSPanel3", "SSPanel2");
+    Name_Cells("SSPanel4");
     Guard(Site::Quick_Brake_Load, [this] { Form_Load(); });
 }
 

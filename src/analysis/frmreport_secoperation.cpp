@@ -81,6 +81,7 @@ frmReport_SecOperation::frmReport_SecOperation()
               {input4_cell, {}, 10},
               {spare_cell, "Spare", 11}}},
             {previous, next});
+    Name_Cells("SSPanel6");
 }
 
 bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)

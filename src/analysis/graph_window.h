@@ -21,12 +21,13 @@ public:
     QStringList Read_Outs() const;
 
 protected:
-    /// The element `index` of `TDBText1`, with its caption, element `label` of `Label3`: the same
-    /// element unless given.
+    /// The element `index` of `TDBText1`, with its caption, element `label` of `Label3`, in a panel of
+    /// their own, element `panel` of the array that `Name_Cells` names: the same element unless given.
     struct Read_Out {
         int index;
         QString caption;
         int label = -1;
+        int panel = -1;
     };
 
     /// `scale` is the design size of the picture.
@@ -41,6 +42,9 @@ protected:
     void Name_Frames(const QString& picture, const QString& read_outs, const QString& buttons,
                      const QString& picture_bar = {});
 
+    /// Names the panel of each read-out as element of `panels`, after `Lay_Out`.
+    void Name_Cells(const QString& panels);
+
     QLineEdit& Cell(int index) const { return *m_cells.at(index).value; }
     QLabel& Cell_Caption(int index) const { return *m_cells.at(index).caption; }
     void Set_Cell(int index, const QString& text);
@@ -51,6 +55,8 @@ protected:
 
 private:
     struct Cell_Controls {
+        QWidget* panel;
+        int panel_index;
         QLabel* caption;
         QLineEdit* value;
     };

@@ -75,6 +75,7 @@ frmReport_AvgDay::frmReport_AvgDay() : Marks_Window("frmReport_AvgDay", Text::Av
                 {average_cell, Text::Average_Marks},
                 {working_days_cell, Text::Working_Days}}},
               Site::Average_Day_Load, Site::Average_Day_Print);
+    Name_Frames("TDBContainer3D1", "Frame2", {});
 }
 
 void frmReport_AvgDay::DB_View()
@@ -117,6 +118,7 @@ frmReport_DayAVG::frmReport_DayAVG() : Marks_Window("frmReport_DayAVG", Text::Da
                {{pack_cell, Text::Pack_Serial_Number, 2}, {machine_cell, Text::Machine_Serial_Number, 5}}},
               Site::Daily_Marks_Load, Site::Daily_Marks_Print);
     Name_Frames("SSPanel1", "SSPanel4", "SSPanel2");
+    Name_Cells("SSPanel3");
 }
 
 void frmReport_DayAVG::DB_View()

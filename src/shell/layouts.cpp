@@ -1,6 +1,8 @@
 #include "shell/layouts.h"
 
 #include <QDateEdit>
+#include <QEvent>
+#include <QSet>
 #include <QTabWidget>
 
 namespace tavik {
@@ -62,6 +64,55 @@ void Focus(QWidget& control)
     if (auto* date = qobject_cast<QDateEdit*>(&control))
         date->setCurrentSection(QDateEdit::DaySection);
 }
+
+/// A panel asks for a new layout when a caption in it changes its text; the captions of the other panels
+/// must follow.
+class Width_Keeper : public QObject {
+public:
+    Width_Keeper(QObject& owner, std::vector<QWidgetList> groups)
+        : QObject(&owner), m_groups(std::move(groups))
+    {
+        QSet<QObject*> watched;
+        for (const QWidgetList& group : m_groups)
+            for (QWidget* widget : group)
+                for (QObject* object :
+                     {static_cast<QObject*>(widget), static_cast<QObject*>(widget->parent())})
+                    if (object && !watched.contains(object)) {
+                        watched.insert(object);
+                        object->installEventFilter(this);
+                    }
+        Equalise();
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            Equalise();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void Equalise() const
+    {
+        for (const QWidgetList& group : m_groups) {
+            int widest = 0;
+            for (const QWidget* widget : group)
+                widest = std::max(widest, widget->sizeHint().width());
+            for (QWidget* widget : group)
+                widget->setMinimumWidth(widest); // the same width again changes nothing, and posts nothing
+        }
+    }
+
+    const std::vector<QWidgetList> m_groups;
+};
 
 } // namespace
 
@@ -143,6 +194,11 @@ QWidget* Group_Of(const QString& name, QLayout* content)
     content->setContentsMargins({});
     group->setLayout(content);
     return group;
+}
+
+void Same_Widths(QObject& owner, const std::vector<QWidgetList>& groups)
+{
+    new Width_Keeper(owner, groups);
 }
 
 void Order_Tabs(QWidget& window)

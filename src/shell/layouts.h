@@ -45,6 +45,11 @@ QGroupBox* Named_Panel(const QString& name, const QString& title, QLayout* conte
 /// name.
 QWidget* Group_Of(const QString& name, QLayout* content);
 
+/// Keeps the widgets of each group as wide as the widest of them, also after a text or font changes, so
+/// that what stands beside them starts at one x in every panel. Call once the widgets are in their
+/// panels.
+void Same_Widths(QObject& owner, const std::vector<QWidgetList>& groups);
+
 /// Makes the Tab key follow the order of the layouts. Child windows get this by themselves.
 void Order_Tabs(QWidget& window);
 /// Gives the focus to the control of the window that had it last, else to its first.

@@ -7,8 +7,9 @@
 #include "store/schema.h"
 #include "support/window_test.h"
 
-#include <QGridLayout>
 #include <QLabel>
+#include <map>
+#include <set>
 
 namespace tavik::analysis {
 
@@ -24,19 +25,39 @@ protected:
         return *Front();
     }
 
-    /// For each of these read-outs of the window in front, the name and the text of the caption left of it.
+    /// For each of these read-outs of the window in front, the name of the panel that holds it, and the
+    /// name and the text of the caption beside it in that panel: "?" where the panel holds anything
+    /// else, or the caption is not left of its value.
     QString Captions_Beside(const std::vector<int>& read_outs)
     {
-        QStringList captions;
+        QStringList cells;
         for (const int index : read_outs) {
             auto& value = Control<QWidget>(*Front(), QString("TDBText1_%1").arg(index));
-            auto* grid = qobject_cast<QGridLayout*>(value.parentWidget()->layout());
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(grid->indexOf(&value), &row, &column, &rows, &columns);
-            auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(row, column - 1)->widget());
-            captions << caption->objectName() + ' ' + caption->text();
+            const QWidget& panel = *value.parentWidget();
+            const auto* caption = panel.findChild<QLabel*>();
+            if (panel.findChildren<QWidget*>().size() != 2 || !caption ||
+                caption->geometry().right() >= value.geometry().left())
+                cells << "?";
+            else
+                cells << panel.objectName() + ' ' + caption->objectName() + ' ' + caption->text();
         }
-        return captions.join('|');
+        return cells.join('|');
+    }
+
+    /// For each column of these read-outs of the window in front, given row by row, how many left edges
+    /// its values have: "1 1 1" where every column lines up.
+    QString Left_Edges(const std::vector<std::vector<int>>& rows)
+    {
+        std::map<int, std::set<int>> edges;
+        for (const auto& row : rows)
+            for (int column = 0; column < std::ssize(row); ++column) {
+                auto& value = Control<QWidget>(*Front(), QString("TDBText1_%1").arg(row[column]));
+                edges[column].insert(value.mapTo(Front(), QPoint()).x());
+            }
+        QStringList columns;
+        for (const auto& [column, lefts] : edges)
+            columns << QString::number(lefts.size());
+        return columns.join(' ');
     }
 
     const Sample_Fleet fleet{.cars = 4, .days = 2};

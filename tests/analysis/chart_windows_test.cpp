@@ -95,22 +95,36 @@ TEST_F(Chart_Windows, Read_Outs_Stand_Beside_Their_Captions)
 {
     Preview(Analysis::Day_Chart);
     EXPECT_EQ(Captions_Beside({2, 3, 14, 15}),
-              "Label3_1 Operation time|Label3_0 Speed(Km/h)|Label3_14 Operating distance|Label3_15 R.P.M");
+              "SSPanel6_0 Label3_1 Operation time|SSPanel6_5 Label3_0 Speed(Km/h)|"
+              "SSPanel6_1 Label3_14 Operating distance|SSPanel6_10 Label3_15 R.P.M");
     EXPECT_EQ(Captions_Beside({0, 1, 4, 5}),
-              "Label3_2 Car Code|Label3_3 Driver Code|Label3_5 beginning time|Label3_6 ending time");
-    EXPECT_EQ(Captions_Beside({6, 7, 8, 9}), "Label3_4 Total Operating distance|Label3_7 Overspeed Freq.|"
-                                             "Label3_9 Quick speed-up Freq.|Label3_10 Long-term overspeed");
+              "SSPanel6_6 Label3_2 Car Code|SSPanel6_11 Label3_3 Driver Code|"
+              "SSPanel6_2 Label3_5 beginning time|SSPanel6_7 Label3_6 ending time");
+    EXPECT_EQ(Captions_Beside({6, 7, 8, 9}),
+              "SSPanel6_12 Label3_4 Total Operating distance|SSPanel6_3 Label3_7 Overspeed Freq.|"
+              "SSPanel6_8 Label3_9 Quick speed-up Freq.|SSPanel6_13 Label3_10 Long-term overspeed");
     EXPECT_EQ(Captions_Beside({10, 11, 12, 13}),
-              "Label3_8 Quick brake Freq.|Label3_12 IDLE|Label3_13 Under drive Freq|Label3_11 Marks");
+              "SSPanel6_4 Label3_8 Quick brake Freq.|SSPanel6_9 Label3_12 IDLE|"
+              "SSPanel6_14 Label3_13 Under drive Freq|SSPanel6_15 Label3_11 Marks");
+    EXPECT_EQ(Left_Edges({{2, 3, 14, 15}, {0, 1, 4, 5}, {6, 7, 8, 9}, {10, 11, 12, 13}}), "1 1 1 1");
+    EXPECT_EQ(Control<QWidget>(*Front(), "SSPanel4")
+                  .findChildren<QWidget*>(QRegularExpression("^SSPanel6_"))
+                  .size(),
+              16);
 
     g_Io_Name = {"Door", "Brake", "Left", "Right", "Lamp", "Horn"};
     Preview(Analysis::Hour_Chart);
     EXPECT_EQ(Captions_Beside({2, 3, 5, 6, 8}),
-              "Label3_1 Operation time|Label3_0 Speed(Km/h)|Label3_6 과속|Label3_5 Door|Label3_8 Left");
-    EXPECT_EQ(Captions_Beside({0, 14, 4, 7, 9}),
-              "Label3_2 Car Code|Label3_14 RPM|Label3_4 급가속|Label3_7 Brake|Label3_9 Lamp");
+              "SSPanel6_2 Label3_1 Operation time|SSPanel6_3 Label3_0 Speed(Km/h)|SSPanel6_5 Label3_6 과속|"
+              "SSPanel6_6 Label3_5 Door|SSPanel6_8 Label3_8 Left");
+    EXPECT_EQ(Captions_Beside({0, 14, 4, 7, 9}), "SSPanel6_0 Label3_2 Car Code|SSPanel6_14 Label3_14 RPM|"
+                                                 "SSPanel6_4 Label3_4 급가속|SSPanel6_7 Label3_7 Brake|"
+                                                 "SSPanel6_9 Label3_9 Lamp");
     EXPECT_EQ(Captions_Beside({1, 12, 13, 10, 11}),
-              "Label3_3 Driver Code|Label3_12 Horn|Label3_13 급제동|Label3_10 Right|Label3_11 Spare");
+              "SSPanel6_1 Label3_3 Driver Code|SSPanel6_12 Label3_12 Horn|"
+              "SSPanel6_13 Label3_13 급제동|SSPanel6_10 Label3_10 Right|"
+              "SSPanel6_11 Label3_11 Spare");
+    EXPECT_EQ(Left_Edges({{2, 3, 5, 6, 8}, {0, 14, 4, 7, 9}, {1, 12, 13, 10, 11}}), "1 1 1 1 1");
 }
 
 TEST_F(Chart_Windows, Day_Zooms_Around_The_Cursor_And_Moves_By_Right_Click)
@@ -452,6 +466,7 @@ TEST_F(Chart_Looks, Fit_In_Every_Language_With_And_Without_Rpm)
             Keep_Screenshot(frame, shot + "_large");
         }
         EXPECT_EQ(Control<QWidget>(*Front(), "TDBText1_15").isVisible(), has_rpm == 1);
+        EXPECT_EQ(Control<QWidget>(*Front(), "SSPanel6_10").isVisible(), has_rpm == 1);
     }
 }
 

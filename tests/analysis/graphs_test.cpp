@@ -136,10 +136,14 @@ TEST_F(Graphs, Quick_Brake_Shows_Each_Brake_Steps_Its_Cursor_And_Prints_It)
     Key(Qt::Key_PageUp);
     EXPECT_EQ(Cells({4}), "03-01 10:30:20");
 
-    EXPECT_EQ(Captions_Beside({0, 1, 2, 3, 7, 8, 4, 5, 6}),
-              "Label3_2 Car Code|Label3_1 Current time|Label3_4 Current speed|Label3_3 Driver Code|"
-              "Label3_5 Pack Serial No.|Label3_6 Machine Serial No.|Label3_0 Brake time|"
-              "Label3_7 Speed before brake|Label3_8 Speed after brake");
+    EXPECT_EQ(
+        Captions_Beside({0, 1, 2, 3, 7, 8, 4, 5, 6}),
+        "SSPanel4_0 Label3_2 Car Code|SSPanel4_1 Label3_1 Current time|SSPanel4_2 Label3_4 Current speed|"
+        "SSPanel4_3 Label3_3 Driver Code|SSPanel4_7 Label3_5 Pack Serial No.|"
+        "SSPanel4_8 Label3_6 Machine Serial No.|SSPanel4_4 Label3_0 Brake time|"
+        "SSPanel4_5 Label3_7 Speed before brake|SSPanel4_6 Label3_8 Speed after brake");
+    EXPECT_EQ(Left_Edges({{0, 1, 2}, {3, 7, 8}, {4, 5, 6}}), "1 1 1");
+    EXPECT_EQ(Held_By(*Front(), "SSPanel3").count(QRegularExpression("\\bSSPanel4_")), 9);
 
     const Pdf pdf = Print("Command1_0");
     EXPECT_THAT(pdf.Orientations(), ElementsAre(Orientation::Landscape));
@@ -201,6 +205,10 @@ TEST_F(Graphs, Average_Marks_Counts_The_Days_Of_Any_Period_And_Prints_What_It_Sh
     window.AVG_Val = "77";
     window.Date_Val = "2";
     window.Drive_Code = key.driver;
+    EXPECT_EQ(Held_By(window, "TDBContainer3D1"), "Picture2");
+    EXPECT_EQ(Held_By(window, "Frame2"),
+              "Label3_2 TDBText1_2 Label3_3 TDBText1_3 Label3_1 TDBText1_1 Label3_0 "
+              "TDBText1_0 Label3_6 TDBText1_6 Label3_5 TDBText1_5 Label3_4 TDBText1_4");
     for (const auto& [start, end, days] : periods) {
         g_Cls_Report->Start_Date = start;
         g_Cls_Report->End_Date = end;
@@ -232,9 +240,12 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     g_Cls_Report->End_Date = "20240302";
     auto& window = Open_Daily_Marks();
     EXPECT_EQ(Cells({0, 1, 2, 4, 5}), "DRV-01|2|85.3|P-77|");
-    EXPECT_EQ(Captions_Beside({0, 1, 2, 4, 5}), "Label3_3 Driver Code|Label3_1 Number of working days|"
-                                                "Label3_4 Average marks|Label3_2 Pack Serial No.|"
-                                                "Label3_5 Machine Serial No.");
+    EXPECT_EQ(Captions_Beside({0, 1, 2, 4, 5}),
+              "SSPanel3_0 Label3_3 Driver Code|SSPanel3_1 Label3_1 Number of working days|"
+              "SSPanel3_2 Label3_4 Average marks|SSPanel3_4 Label3_2 Pack Serial No.|"
+              "SSPanel3_5 Label3_5 Machine Serial No.");
+    EXPECT_EQ(Left_Edges({{0, 1, 2}, {4, 5}}), "1 1 1");
+    EXPECT_EQ(Held_By(*Front(), "SSPanel4").count(QRegularExpression("\\bSSPanel3_")), 5);
     const auto stored = All_Rows();
 
     const Pdf pdf = Print("Command1_0");

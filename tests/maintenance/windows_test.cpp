@@ -53,16 +53,6 @@ TEST_F(Maintenance, Windows_Fit_In_Every_Language)
     Check_Looks("frmDB_Main_import", [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Import); });
 }
 
-/// The names of the named controls inside the panel, in order.
-QString Held_By(QWidget& window, const QString& panel)
-{
-    QStringList names;
-    for (const QWidget* control : Control<QWidget>(window, panel).findChildren<QWidget*>())
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
-            names << control->objectName();
-    return names.join(' ');
-}
-
 TEST_F(Maintenance, Panels_Hold_Their_Own_Controls)
 {
     frmDB_Main::Open_For(frmDB_Main::DB_Type::Optimisation);

@@ -156,6 +156,15 @@ QRect Place_Of(QWidget& window, const QString& name)
     return {control.mapTo(&window, QPoint()), control.size()};
 }
 
+QString Held_By(QWidget& window, const QString& panel)
+{
+    QStringList names;
+    for (const QWidget* control : Control<QWidget>(window, panel).findChildren<QWidget*>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+            names << control->objectName();
+    return names.join(' ');
+}
+
 void Click_Cell(Grid& grid, int row, int column)
 {
     if (const auto point = Reach_Cell(grid, row, column))

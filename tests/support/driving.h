@@ -37,6 +37,9 @@ QString Text_Of(QWidget& window, const QString& name);
 /// Where the control stands, in the window's coordinates.
 QRect Place_Of(QWidget& window, const QString& name);
 
+/// The names of the named controls inside the panel, in the order of their creation.
+QString Held_By(QWidget& window, const QString& panel);
+
 /// Both scroll to the cell first. It must lie below the fixed rows.
 void Click_Cell(Grid& grid, int row, int column);
 void Double_Click_Cell(Grid& grid, int row, int column);
