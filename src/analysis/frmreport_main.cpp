@@ -63,12 +63,14 @@ frmReport_Main::frmReport_Main()
     QStringList options;
     for (const Captions& captions : Kind_Captions())
         options << captions.option;
-    Form_Load(Panel(Text::Operation_Data_Analysis, Column_Of({Group_Of("SSPanel7_0", Add_Options(options))})),
-              {{Text::Operation_Beginning_Date, m_period.first, 0},
-               {Text::Trip_Beginning_Time, m_start_time, 1},
-               {Text::Operation_Ending_Date, m_period.last, 4},
-               {Text::Trip_Ending_Time, m_end_time, 5}},
-              {{"출력방향", Combo1, 6}}, 0);
+    QLabel* title = Make_Label("SSPanel6_0", Text::Operation_Data_Analysis);
+    title->setProperty("panel_title", true);
+    Form_Load(Panel({}, Column_Of({title, Group_Of("SSPanel7_0", Add_Options(options))})),
+              {{Text::Operation_Beginning_Date, m_period.first, 0, 0},
+               {Text::Trip_Beginning_Time, m_start_time, 1, 0},
+               {Text::Operation_Ending_Date, m_period.last, 4, 2},
+               {Text::Trip_Ending_Time, m_end_time, 5, 2}},
+              {{"출력방향", Combo1, 6, 1}}, 0);
 }
 
 bool frmReport_Main::Find_In_Data(int field, const QString& text)

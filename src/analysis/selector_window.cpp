@@ -68,17 +68,27 @@ QLayout* Selector_Window::Add_Options(const QStringList& captions)
 void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Inputs& others, int preview_index)
 {
     Inputs inputs = dates;
-    inputs.insert(inputs.end(), {{Text::Car_Code, TDBCombo1, 2}, {Text::Driver_Code, tdbcombo2, 3}});
+    inputs.insert(inputs.end(), {{Text::Car_Code, TDBCombo1, 2, 4}, {Text::Driver_Code, tdbcombo2, 3, 5}});
     inputs.insert(inputs.end(), others.begin(), others.end());
-    inputs.push_back({"노선번호", Combo2, 7});
-    std::vector<std::pair<QString, Layout_Item>> rows;
-    QStringList captions;
-    for (const Input& input : inputs) {
-        rows.emplace_back(input.caption, input.field);
-        captions << Element_Name("Label1", input.label);
+    inputs.push_back({"노선번호", Combo2, 7, 3});
+    std::vector<std::pair<QString, QFormLayout*>> panels;
+    for (auto input = inputs.begin(); input != inputs.end();) {
+        const auto last =
+            input->panel < 0 ? input + 1 : std::find_if(input, inputs.end(), [&](const Input& next) {
+                return next.panel != input->panel;
+            });
+        std::vector<std::pair<QString, Layout_Item>> rows;
+        QStringList captions;
+        for (auto row = input; row != last; ++row) {
+            rows.emplace_back(row->caption, row->field);
+            captions << Element_Name("Label1", row->label);
+        }
+        QFormLayout* panel = Form_Of(rows);
+        Name_Captions(*panel, captions);
+        panels.emplace_back(input->panel < 0 ? QString() : Element_Name("SSPanel5", input->panel), panel);
+        input = last;
     }
-    QFormLayout* form = Form_Of(rows);
-    Name_Captions(*form, captions);
+    QBoxLayout* form = Aligned_Forms(panels);
 
     QPushButton* preview =
         Make_Main_Button(Element_Name("Command1", preview_index), Text::Preview, "preview");

@@ -23,11 +23,14 @@ public:
     void Option_Button_Change(int kind);
 
 protected:
-    /// A captioned input; its caption is element `label` of `Label1`.
+    /// A captioned input; its caption is element `label` of `Label1`. Both stand in element `panel` of
+    /// `SSPanel5`, which holds the inputs that follow with the same element too; one without a panel
+    /// element stands in a panel without a name.
     struct Input {
         QString caption;
         Layout_Item field;
         int label;
+        int panel = -1;
     };
     using Inputs = std::vector<Input>;
 

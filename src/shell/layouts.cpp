@@ -172,6 +172,23 @@ void Name_Captions(QFormLayout& form, const QStringList& names)
             caption->widget()->setObjectName(names[row]);
 }
 
+QBoxLayout* Aligned_Forms(const std::vector<std::pair<QString, QFormLayout*>>& forms)
+{
+    QBoxLayout* column = Column_Of({});
+    column->setSpacing(form_spacing);
+    QWidgetList captions;
+    for (const auto& [name, form] : forms) {
+        for (int row = 0; row < form->rowCount(); ++row)
+            if (QLayoutItem* caption = form->itemAt(row, QFormLayout::LabelRole);
+                caption && caption->widget())
+                captions << caption->widget();
+        column->addWidget(Group_Of(name, form));
+    }
+    if (!captions.isEmpty())
+        Same_Widths(*captions[0], {captions});
+    return column;
+}
+
 QGroupBox* Panel(const QString& title, QLayout* content)
 {
     auto* panel = new QGroupBox(title);

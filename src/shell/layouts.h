@@ -38,6 +38,9 @@ QLayout* Captioned(QWidget* caption, QWidget* input);
 QFormLayout* Form_Of(const std::vector<std::pair<QString, Layout_Item>>& rows);
 /// Gives the captions of the rows these names, in order; an empty name leaves its caption unnamed.
 void Name_Captions(QFormLayout& form, const QStringList& names);
+/// A column of forms, each in a panel of its own with the name given (none when empty), whose inputs
+/// line up as in one form.
+QBoxLayout* Aligned_Forms(const std::vector<std::pair<QString, QFormLayout*>>& forms);
 /// A white card, with a heading unless the title is empty.
 QGroupBox* Panel(const QString& title, QLayout* content);
 QGroupBox* Named_Panel(const QString& name, const QString& title, QLayout* content);

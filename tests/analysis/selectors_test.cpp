@@ -2,6 +2,8 @@
 #include "analysis_test.h"
 #include "platform/files.h"
 
+#include <set>
+
 namespace tavik::analysis {
 namespace {
 
@@ -37,7 +39,8 @@ protected:
         return names.join(' ');
     }
 
-    /// For each of these inputs of the window in front, the name and the text of its caption.
+    /// For each of these inputs of the window in front, the name of the panel that holds it with its
+    /// caption ("-" for one without a name), and the name and the text of the caption.
     QString Captions_Of(const QStringList& inputs)
     {
         QStringList captions;
@@ -48,10 +51,23 @@ protected:
                 for (auto* form : holder->findChildren<QFormLayout*>())
                     if (!caption)
                         caption = form->labelForField(&input);
-            captions << (caption ? caption->objectName() + ' ' + qobject_cast<QLabel*>(caption)->text()
-                                 : "none");
+            const QString panel = input.parentWidget()->objectName();
+            captions << (!caption ? "none"
+                         : caption->parentWidget() != input.parentWidget()
+                             ? "apart"
+                             : (panel.isEmpty() ? "-" : panel) + ' ' + caption->objectName() + ' ' +
+                                   qobject_cast<QLabel*>(caption)->text());
         }
         return captions.join('|');
+    }
+
+    /// How many left edges these inputs of the window in front have.
+    int Left_Edges(const QStringList& inputs)
+    {
+        std::set<int> edges;
+        for (const QString& name : inputs)
+            edges.insert(Place_Of(*Front(), name).left());
+        return std::ssize(edges);
     }
 
     const QString reversed = "Running beginning day can not be bigger than close date.\nPlease select again.";
@@ -61,13 +77,23 @@ TEST_F(Selectors, Name_Each_Caption_By_Its_Input)
 {
     Open_Analysis(Analysis::Second_Values);
     EXPECT_EQ(Captions_Of({"TDBDate1_0", "TDBTime1_0", "TDBDate1_1", "TDBTime1_1"}),
-              "Label1_0 Beginning date |Label1_1 beginning time|Label1_4 Ending date |Label1_5 ending time");
+              "SSPanel5_0 Label1_0 Beginning date |SSPanel5_0 Label1_1 beginning time|"
+              "SSPanel5_2 Label1_4 Ending date |SSPanel5_2 Label1_5 ending time");
     EXPECT_EQ(Captions_Of({"TDBCombo1", "tdbcombo2", "Combo1", "Combo2"}),
-              "Label1_2 Car Code|Label1_3 Driver Code|Label1_6 출력방향|Label1_7 노선번호");
+              "SSPanel5_4 Label1_2 Car Code|SSPanel5_5 Label1_3 Driver Code|SSPanel5_1 Label1_6 출력방향|"
+              "SSPanel5_3 Label1_7 노선번호");
+    EXPECT_EQ(Left_Edges({"TDBDate1_0", "TDBTime1_0", "TDBDate1_1", "TDBTime1_1", "TDBCombo1", "tdbcombo2",
+                          "Combo1", "Combo2"}),
+              1);
+    EXPECT_EQ(Held_By(*Front(), "SSPanel3").count(QRegularExpression("\\bSSPanel5_")), 6);
+    EXPECT_EQ(Held_By(*Front(), "SSPanel2"), "SSPanel6_0 SSPanel7_0 " + Held_By(*Front(), "SSPanel7_0"));
+    EXPECT_EQ(Text_Of(*Front(), "SSPanel6_0"), "Operation data analysis");
+
     Open_Summary(Summary::Car_Totals);
     EXPECT_EQ(Captions_Of({"TDBDate1_0", "TDBDate1_1", "TDBCombo1", "tdbcombo2", "Combo2"}),
-              "Label1_0 Beginning date |Label1_4 Ending date |Label1_2 Car Code|Label1_3 Driver Code|"
-              "Label1_7 노선번호");
+              "- Label1_0 Beginning date |- Label1_4 Ending date |SSPanel5_4 Label1_2 Car Code|"
+              "SSPanel5_5 Label1_3 Driver Code|SSPanel5_3 Label1_7 노선번호");
+    EXPECT_EQ(Left_Edges({"TDBDate1_0", "TDBDate1_1", "TDBCombo1", "tdbcombo2", "Combo2"}), 1);
 }
 
 TEST_F(Selectors, Fit_In_Every_Language)
