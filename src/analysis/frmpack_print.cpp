@@ -41,13 +41,17 @@ frmPack_print::frmPack_print()
 {
     QPushButton* print = Make_Main_Button("Cmd_delete", Text::Print, "print");
     On_Click(print, Site::Analysis, [this] { Cmd_delete_Click(); });
-    QFormLayout* inputs = Form_Of({{Text::Operation_Beginning_Date, m_period.first},
-                                   {Text::Operation_Ending_Date, m_period.last},
-                                   {Text::Car_Code, TDBText1}});
-    Name_Captions(*inputs, {"Label1_0", "Label1_1", "Label1_4"});
-    QGroupBox* form = Panel(title, inputs);
+    QFormLayout* first = Form_Of({{Text::Operation_Beginning_Date, m_period.first}});
+    QFormLayout* last = Form_Of({{Text::Operation_Ending_Date, m_period.last}});
+    QFormLayout* car = Form_Of({{Text::Car_Code, TDBText1}});
+    Name_Captions(*first, {"Label1_0"});
+    Name_Captions(*last, {"Label1_1"});
+    Name_Captions(*car, {"Label1_4"});
+    QGroupBox* form = Named_Panel("SSPanel1", title,
+                                  Aligned_Forms({{"SSPanel3_0", first}, {"SSPanel3_1", last}, {{}, car}}));
     form->setMinimumWidth(form_width);
-    QBoxLayout* card = Column_Of({form, Row_Of({Stretch{}, print, Make_Exit_Button("Command1", this)})});
+    QBoxLayout* card = Column_Of(
+        {form, Group_Of("SSPanel4", Row_Of({Stretch{}, print, Make_Exit_Button("Command1", this)}))});
     setLayout(Column_Of({Stretch{}, Row_Of({Stretch{}, card, Stretch{}}), Grows(Stretch{}, 2)}));
 }
 

@@ -31,6 +31,7 @@ Register_Layout Car_Layout()
                    {7, 8, "연비", 7, 10, "3.0", "3.0"},
                    {8, 6, "IO세팅", 3, 12, "FF", "3", /*for_blank*/ "FF"},
                    {10, 7, Text::Standard_Speed, 6, 10, usual_speed, usual_speed, " ", /*unit*/ "Km/h"}},
+        .input_panels = "SSPanel4",
         .load_site = Site::Car_Register_Load,
         .command_site = Site::Car_Register_Command};
     for (const int field : {4, 5, 6, 7, 8, 10, 11})

@@ -55,15 +55,20 @@ QLayout* Register_Window::Input_Layout()
 {
     auto* cells = new QGridLayout;
     cells->setHorizontalSpacing(gap_between_inputs);
+    std::vector<QWidgetList> captions(inputs_per_line);
     for (int place = 0; const Register_Input& input : m_inputs) {
-        const int line = place / inputs_per_line;
-        const int column = place++ % inputs_per_line * 2;
-        cells->addWidget(Make_Label(Element_Name("Label1", input.Field().label), input.Field().caption), line,
-                         column);
-        cells->addLayout(input.Layout(), line, column + 1);
-        cells->setColumnStretch(column + 1, 1);
+        QLabel* caption = Make_Label(Element_Name("Label1", input.Field().label), input.Field().caption);
+        QBoxLayout* row = Row_Of({caption, Grows(input.Layout())});
+        row->setSpacing(gap_between_inputs);
+        const QString panel =
+            m_layout.input_panels.isEmpty() ? QString() : Element_Name(m_layout.input_panels, place);
+        const int column = place % inputs_per_line;
+        cells->addWidget(Group_Of(panel, row), place++ / inputs_per_line, column);
+        cells->setColumnStretch(column, 1);
+        captions[column] << caption;
         input.Widget()->installEventFilter(this);
     }
+    Same_Widths(*this, captions);
     return cells;
 }
 

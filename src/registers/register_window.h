@@ -26,6 +26,9 @@ struct Register_Layout {
     std::vector<Register_Column> columns;
     /// In reading order, the code first.
     std::vector<Register_Field> fields;
+    /// The panels that hold each input with its caption are the elements of this array, in reading
+    /// order; with none, they have no names.
+    QString input_panels;
     Site load_site = Site::Registers;
     Site command_site = Site::Registers;
     Message::Icon duplicate_icon = Message::Icon::Information;

@@ -360,6 +360,19 @@ TEST_F(Graphs, Day_Graphs_Print_Each_Trip_Of_The_Period_Under_Its_Own_Names)
     EXPECT_EQ(All_Rows(), stored);
 }
 
+TEST_F(Graphs, Panels_Hold_Their_Own_Controls)
+{
+    QWidget& window = Open<frmPack_print>();
+    const std::pair<const char*, const char*> panels[] = {
+        {"SSPanel3_0", "Label1_0 TDBDate1_0"},
+        {"SSPanel3_1", "Label1_1 TDBDate1_1"},
+        {"SSPanel1", "SSPanel3_0 Label1_0 TDBDate1_0 SSPanel3_1 Label1_1 TDBDate1_1 Label1_4 TDBText1"},
+        {"SSPanel4", "Cmd_delete Command1"}};
+    for (const auto& [panel, held] : panels)
+        EXPECT_EQ(Held_By(window, panel), held) << panel;
+    EXPECT_EQ(Place_Of(window, "TDBDate1_0").left(), Place_Of(window, "TDBText1").left());
+}
+
 TEST_F(Graphs, Look_Right)
 {
     Load_Trip_With_Brakes();

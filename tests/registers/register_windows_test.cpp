@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <set>
 
 namespace tavik::registers {
 namespace {
@@ -63,6 +64,29 @@ TEST_F(Registers, Fit_In_Every_Language)
     Check_Looks("frmRegister_Car", [] { Click(Open<frmRegister_Car>(), edit); });
     Check_Looks("frmRegister_Driver", [] { Open<frmRegister_Driver>(); });
     Check_Looks("frm_Equipment", [] { Choose(Open<frm_Equipment>(), "Combo1", "001001"); });
+}
+
+TEST_F(Registers, Hold_Each_Car_Input_With_Its_Caption_In_A_Panel_Of_Its_Own)
+{
+    QWidget& window = Open<frmRegister_Car>();
+    const std::pair<const char*, const char*> panels[] = {
+        {"SSPanel4_0", "Label1_0 TDBTxt_Car_0"},         {"SSPanel4_1", "Label1_1 TDBTxt_Car_1"},
+        {"SSPanel4_2", "Label1_2 TDBTxt_Car_2"},         {"SSPanel4_3", "Label1_4 TDBDate1"},
+        {"SSPanel4_4", "Label1_3 TDBTxt_Car_5"},         {"SSPanel4_5", "Label1_5 TDBTxt_Car_4"},
+        {"SSPanel4_6", "Label1_8 TDBTxt_Car_7"},         {"SSPanel4_7", "Label1_6 TDBTxt_Car_3"},
+        {"SSPanel4_8", "Label1_7 TDBTxt_Car_6 Label2_1"}};
+    for (const auto& [panel, held] : panels)
+        EXPECT_EQ(Held_By(window, panel), held) << panel;
+    // The inputs of a column start at one x.
+    for (const auto& column :
+         {{"TDBTxt_Car_0", "TDBDate1", "TDBTxt_Car_7"},
+          std::initializer_list<const char*>{"TDBTxt_Car_1", "TDBTxt_Car_5", "TDBTxt_Car_3"},
+          {"TDBTxt_Car_2", "TDBTxt_Car_4", "TDBTxt_Car_6"}}) {
+        std::set<int> lefts;
+        for (const char* input : column)
+            lefts.insert(Place_Of(window, input).left());
+        EXPECT_EQ(lefts.size(), 1U) << *column.begin();
+    }
 }
 
 TEST_F(Registers, Keep_A_Car_By_Keyboard_Alone)
