@@ -51,10 +51,13 @@ frmReport_DriveDay1::frmReport_DriveDay1()
     QBoxLayout* trips = Column_Of({Grows(m_grids.trips), m_grids.total});
     trips->setSpacing(0);
     QBoxLayout* remarks = Row_Of({Make_Label("SSPanel6_0", Text::Remarks_Panel), Grows(m_remarks)});
-    QBoxLayout* left = Column_Of({Grows(trips, 13), Grows(m_picture, 10), Grows(remarks, 2)});
-    QBoxLayout* right = Column_Of({Grows(m_grids.repairs, 1), Grows(m_grids.work, 1),
-                                   Grows(Row_Of({m_grids.evaluation, m_grids.maintenance}), 2)});
-    setLayout(Column_Of({Header_Row(), Grows(Row_Of({Grows(left, 58), Grows(right, 42)})), Button_Bar()}));
+    QBoxLayout* day = Column_Of({Grows(m_grids.repairs, 5), Grows(m_grids.work, 6), Grows(remarks, 2)});
+    // The day's figures above the chart and its evaluation, as on the printed page.
+    QWidget* figures =
+        Group_Of("Picture1", Column_Of({Header_Row(), Grows(Row_Of({Grows(trips, 58), Grows(day, 42)}))}));
+    QBoxLayout* chart =
+        Row_Of({Grows(m_picture, 58), Grows(Row_Of({m_grids.evaluation, m_grids.maintenance}), 42)});
+    setLayout(Column_Of({Grows(figures, 15), Grows(chart, 10), Button_Bar()}));
 }
 
 QLayout* frmReport_DriveDay1::Header_Row()

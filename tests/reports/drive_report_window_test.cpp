@@ -170,6 +170,20 @@ TEST_F(Drive_Report_Window_Test, Counts_Overspeed_Against_The_Cars_Own_Limit)
     EXPECT_EQ(CAL_OVERSP_COUNT(speeds), 1);
 }
 
+TEST_F(Drive_Report_Window_Test, Holds_The_Days_Figures_Apart_From_Its_Chart_And_Evaluation)
+{
+    Sample_Fleet{.cars = 1, .days = 1}.Store();
+    Select("240301");
+    ASSERT_TRUE(Window<frmReport_DriveDay1>().Show_Selected_Day());
+    QStringList held = Held_By(*Front(), "Picture1").split(' ');
+    held.removeIf([](const QString& name) { return name.startsWith("Label1_"); });
+    EXPECT_EQ(held.join(' '),
+              "TDBText1 TDBText2 TDBText3 TDBText4 VSFlexGrid1 VSFlexGrid7 VSFlexGrid6 VSFlexGrid2 "
+              "SSPanel6_0 Text2");
+    EXPECT_EQ(Held_By(*Front(), "Picture1").count("Label1_"), 4);
+    EXPECT_EQ(Held_By(*Front(), "SSPanel1"), "Command1_3 Command1_4");
+}
+
 TEST_F(Drive_Report_Window_Test, Looks_Right)
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
