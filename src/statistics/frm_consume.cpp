@@ -27,11 +27,13 @@ QStringList Row_Texts(int number, const Trip_Fuel& trip)
 Frm_consume::Frm_consume(const QString& name)
     : Statistics_Window(name, "연료소모량 조회", "fuel"), m_day(new Date_Input("TDBDate1"))
 {
-    QWidget* top = Top_Panel(
-        {Captioned(Make_Label("Label1", Text::Date), m_day),
-         Query_Button(Text::Query, [this] { Day_Fuel_Query(); })},
-        {Excel_Button("Command5", "Excel " + QString(Text::Excel_Print), [this] { Day_Fuel_Excel(); }),
-         Make_Exit_Button("Command3", this)});
+    QWidget* top =
+        Top_Panel({Group("SSPanel2", Captioned(Make_Label("Label1", Text::Date), m_day)),
+                   Query_Button(Text::Query, [this] { Day_Fuel_Query(); })},
+                  {Group("SSPanel9", Row_Of({Excel_Button("Command5", "Excel " + QString(Text::Excel_Print),
+                                                          [this] { Day_Fuel_Excel(); }),
+                                             Make_Exit_Button("Command3", this)}))});
+    top->setObjectName("SSPanel1");
     setLayout(Centred_Column_Of({top, Grows(m_grid)}));
 
     m_grid->Set_Headings({Text::Rank, Text::Car_Code, Text::Driver_Code, "주행거리(km)", "연료소모량(liter)",

@@ -38,12 +38,14 @@ frm_dayreport::frm_dayreport()
 {
     m_stop_limit->Set_Number(15);
     m_stop_limit->setFixedWidth(110);
-    QWidget* top = Top_Panel(
-        {Captioned(Make_Label("Label1", day_caption), m_day),
-         Captioned(Make_Label("Label5", "비운행기준(분)"), m_stop_limit),
-         Query_Button("조  회", [this] { Day_Report_Query(); })},
-        {Excel_Button("Command5", "Excel" + QString(Text::Excel_Print), [this] { Day_Report_Excel(); }),
-         Make_Exit_Button("Command1", this)});
+    QWidget* top =
+        Top_Panel({Group("SSPanel2", Captioned(Make_Label("Label1", day_caption), m_day)),
+                   Group("SSPanel4", Captioned(Make_Label("Label5", "비운행기준(분)"), m_stop_limit)),
+                   Query_Button("조  회", [this] { Day_Report_Query(); })},
+                  {Group("SSPanel5", Row_Of({Excel_Button("Command5", "Excel" + QString(Text::Excel_Print),
+                                                          [this] { Day_Report_Excel(); }),
+                                             Make_Exit_Button("Command1", this)}))});
+    top->setObjectName("SSPanel1");
     setLayout(Centred_Column_Of({top, Grows(m_grid)}));
 
     m_grid->Set_Headings({"차량코드", "운전시작일시", "운전종료일시", "운행거리"});

@@ -56,6 +56,12 @@ QWidget* Statistics_Window::Top_Panel(const std::vector<Layout_Item>& choices,
     return Panel({}, row);
 }
 
+QWidget* Statistics_Window::Group(const QString& name, QLayout* content)
+{
+    content->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    return Group_Of(name, content);
+}
+
 QPushButton* Statistics_Window::Query_Button(const QString& caption, std::function<void()> query)
 {
     QPushButton* button = Make_Main_Button("SSCommand1", caption, "search");

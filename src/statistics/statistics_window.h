@@ -25,6 +25,9 @@ protected:
     /// `choices` stand at the left of the top panel, `buttons` at its right.
     static QWidget* Top_Panel(const std::vector<Layout_Item>& choices, const std::vector<QWidget*>& buttons);
 
+    /// A named group of the top panel, no wider than what it holds.
+    static QWidget* Group(const QString& name, QLayout* content);
+
     /// `SSCommand1`.
     static QPushButton* Query_Button(const QString& caption, std::function<void()> query);
     static QPushButton* Excel_Button(const QString& name, const QString& caption, std::function<void()> work);

@@ -53,5 +53,28 @@ TEST_F(Looks, Every_Window_Shows_The_Sample_Fleet_In_Every_Language)
     Check("frm_daystatus", open_details, "Command1");
 }
 
+TEST_F(Looks, Panels_Hold_Their_Own_Controls)
+{
+    const struct {
+        std::function<QWidget&()> open;
+        const char* panel;
+        const char* held;
+    } panels[] = {
+        {Open<Frm_consume>, "SSPanel1", "SSPanel2 Label1 TDBDate1 SSCommand1 SSPanel9 Command5 Command3"},
+        {Open<Frm_consume>, "SSPanel2", "Label1 TDBDate1"},
+        {Open<Frm_consume>, "SSPanel9", "Command5 Command3"},
+        {Open<Frm_consume1>, "SSPanel1", "SSPanel2 Label1 TDBDate1 SSCommand1 SSPanel9 Command5 Command3"},
+        {Open<frm_dayreport>, "SSPanel1",
+         "SSPanel2 Label1 TDBDate1 SSPanel4 Label5 Text1 SSCommand1 SSPanel5 Command5 Command1"},
+        {Open<frm_dayreport>, "SSPanel2", "Label1 TDBDate1"},
+        {Open<frm_dayreport>, "SSPanel4", "Label5 Text1"},
+        {Open<frm_dayreport>, "SSPanel5", "Command5 Command1"},
+    };
+    for (const auto& [open, panel, held] : panels) {
+        QWidget& window = open();
+        EXPECT_EQ(Held_By(window, panel), held) << window.objectName().toStdString() << ' ' << panel;
+    }
+}
+
 } // namespace
 } // namespace tavik::statistics
