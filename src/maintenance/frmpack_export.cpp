@@ -17,9 +17,11 @@ frmPack_export::frmPack_export() : Child_Window("frmPack_export", Text::Database
 {
     QPushButton* run = Make_Main_Button("Cmd_Save", Text::Export, "export");
     On_Click(run, Site::Maintenance, [this] { Cmd_Save_Click(); });
-    setLayout(Task_Layout({Task_Card("export", Make_Label("Label1_2", Text::Database_Export),
-                                     Text::Period_Export_Note, {Period_Pair(m_period)})},
-                          {run, Make_Exit_Button("Command1", this)}));
+    QGroupBox* card = Task_Card("export", Make_Label("Label1_2", Text::Database_Export),
+                                Text::Period_Export_Note, {Group_Of("SSPanel3", Period_Pair(m_period))});
+    card->setObjectName("SSPanel1");
+    setLayout(Task_Layout({card}, {run, Make_Exit_Button("Command1", this)}, nullptr, Buttons_Place::Below,
+                          "SSPanel4"));
 }
 
 void frmPack_export::Cmd_Save_Click()

@@ -82,9 +82,12 @@ frmPack_export1::frmPack_export1()
     m_bar->setRange(0, full_progress);
     QPushButton* run = Make_Main_Button("Cmd_Save", Text::Export, "export");
     On_Click(run, Site::Maintenance, [this] { Cmd_Save_Click(); });
-    setLayout(Task_Layout({Task_Card("database", Make_Label("Label1_2", "백업할 기간을 선택하세요"),
-                                     Text::Period_Backup_Note, {Period_Pair(m_period), m_status})},
-                          {run, Make_Exit_Button("Command1", this)}, m_bar));
+    QGroupBox* card =
+        Task_Card("database", Make_Label("Label1_2", "백업할 기간을 선택하세요"), Text::Period_Backup_Note,
+                  {Group_Of("SSPanel3", Period_Pair(m_period)), m_status});
+    card->setObjectName("SSPanel1");
+    setLayout(Task_Layout({card}, {run, Make_Exit_Button("Command1", this)}, m_bar, Buttons_Place::Below,
+                          "SSPanel4"));
     Guard(Site::Maintenance, [this] { Propose_Period(); });
 }
 

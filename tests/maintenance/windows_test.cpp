@@ -66,6 +66,18 @@ TEST_F(Maintenance, Panels_Hold_Their_Own_Controls)
     EXPECT_THAT(Held_By(check, "SSPanel2_5").toStdString(),
                 testing::MatchesRegex(".*Label1_0.* Label2 Text1"));
     EXPECT_EQ(Held_By(check, "SSPanel3"), "ProgressBar1 Command2 Command4");
+
+    for (QWidget* backup :
+         std::initializer_list<QWidget*>{&Open<frmPack_export>(), &Open<frmPack_export1>()}) {
+        const QString name = backup->objectName();
+        EXPECT_EQ(Held_By(*backup, "SSPanel3"), "Label1_0 TDBDate1_0 Label1_1 TDBDate1_1") << name;
+        EXPECT_THAT(Held_By(*backup, "SSPanel1").toStdString(),
+                    testing::MatchesRegex(".*Label1_2.* SSPanel3 .*TDBDate1_1" +
+                                          std::string(name == "frmPack_export1" ? " Label1_3" : "")))
+            << name;
+        EXPECT_EQ(Held_By(*backup, "SSPanel4"),
+                  name == "frmPack_export1" ? "ProgressBar1 Cmd_Save Command1" : "Cmd_Save Command1");
+    }
 }
 
 TEST_F(Maintenance, Deletion_Takes_Just_The_Chosen_Trips)
