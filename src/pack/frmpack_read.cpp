@@ -49,14 +49,17 @@ frmPack_Read::frmPack_Read()
     QPushButton* receive = Make_Main_Button("Cmd_Save", Text::Read, "receive");
     On_Click(receive, Site::Reception, [this] { Cmd_Save_Click(); });
 
-    QFormLayout* inputs = Form_Of({{"USB 경로지정", Row_Of({Grows(m_path), browse})},
-                                   {"차량번호", m_car},
-                                   {"수신 시작일", m_period.first},
-                                   {"수신 종료일", m_period.last}});
-    Name_Captions(*inputs, {"Label1_3"});
+    QFormLayout* folder = Form_Of({{"USB 경로지정", Row_Of({Grows(m_path), browse})}});
+    Name_Captions(*folder, {"Label1_3"});
+    QBoxLayout* inputs = Aligned_Forms({{"SSPanel2", folder},
+                                        {"SSPanel3", Form_Of({{"차량번호", m_car}})},
+                                        {"SSPanel4", Form_Of({{"수신 시작일", m_period.first}})},
+                                        {"SSPanel5", Form_Of({{"수신 종료일", m_period.last}})}});
     QWidget* card = Task_Card("usb", Make_Label("Label1_0", " 데이터 선택수신"),
-                              Text::Selective_Reception_Note, {inputs});
-    setLayout(Task_Layout({card}, {receive, Make_Exit_Button("Command1", this)}, m_progress));
+                              Text::Selective_Reception_Note, {Group_Of("SSPanel20", inputs)});
+    card->setObjectName("SSPanel1");
+    setLayout(Task_Layout({card}, {receive, Make_Exit_Button("Command1", this)}, m_progress,
+                          Buttons_Place::Below, "SSPanel6"));
 }
 
 void frmPack_Read::Form_Activate()

@@ -41,7 +41,8 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 }
 
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
-                     QProgressBar* bar, Buttons_Place place, const QString& footer_name)
+                     QProgressBar* bar, Buttons_Place place, const QString& footer_name,
+                     const QString& task_name)
 {
     QBoxLayout* footer = Row_Of(buttons);
     if (bar) {
@@ -57,7 +58,9 @@ QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<La
         footer_name.isEmpty() ? Layout_Item(footer) : Layout_Item(Group_Of(footer_name, footer));
     QLayout* task = place == Buttons_Place::Below ? Column_Of({Column_Of(cards), row})
                                                   : Column_Of({row, Column_Of(cards)});
-    return Column_Of({Stretch{}, Row_Of({Stretch{}, task, Stretch{}}), Grows(Stretch{}, 2)});
+    const Layout_Item block =
+        task_name.isEmpty() ? Layout_Item(task) : Layout_Item(Group_Of(task_name, task));
+    return Column_Of({Stretch{}, Row_Of({Stretch{}, block, Stretch{}}), Grows(Stretch{}, 2)});
 }
 
 QLayout* Captioned_Pair(QLabel* left_caption, QWidget* left, QLabel* right_caption, QWidget* right)

@@ -36,6 +36,33 @@ TEST_F(Pack_Windows, Look_Right)
     Check_Looks("Frm_drv", Open<Frm_drv>);
 }
 
+TEST_F(Pack_Windows, Panels_Hold_Their_Own_Controls)
+{
+    QWidget& selective = Open<frmPack_Read>();
+    const std::pair<const char*, const char*> reception[] = {
+        {"SSPanel2", "Label1_3 TDBText_Config Cmd2"},
+        {"SSPanel3", "TDBTxt_Car"},
+        {"SSPanel4", "TDBDate1_0"},
+        {"SSPanel5", "TDBDate1_1"},
+        {"SSPanel20",
+         "SSPanel2 Label1_3 TDBText_Config Cmd2 SSPanel3 TDBTxt_Car SSPanel4 TDBDate1_0 SSPanel5 TDBDate1_1"},
+        {"SSPanel6", "ProgressBar1 Cmd_Save Command1"}};
+    for (const auto& [panel, held] : reception)
+        EXPECT_EQ(Held_By(selective, panel), held) << panel;
+    EXPECT_THAT(Held_By(selective, "SSPanel1").toStdString(),
+                testing::MatchesRegex(".*Label1_0.* SSPanel20 .*"));
+    for (const char* input : {"TDBTxt_Car", "TDBDate1_0", "TDBDate1_1"})
+        EXPECT_EQ(Place_Of(selective, input).left(), Place_Of(selective, "TDBText_Config").left()) << input;
+
+    QWidget& driver = Open<Frm_drv>();
+    EXPECT_EQ(Held_By(driver, "SSPanel2"), "Label1_1 Combo1");
+    EXPECT_THAT(Held_By(driver, "SSPanel1").toStdString(),
+                testing::MatchesRegex(".*Label1_0.* SSPanel2 Label1_1 Combo1"));
+    EXPECT_EQ(Held_By(driver, "SSPanel3"), "SSCommand1 SSCommand2 SSCommand3");
+    EXPECT_THAT(Held_By(driver, "SSPanel4").toStdString(), testing::MatchesRegex("SSPanel1 .* SSPanel3 .*"));
+    Take_Boxes();
+}
+
 TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_On)
 {
     Stick_Image image = Stick_Image::Rxn_210(recording);
