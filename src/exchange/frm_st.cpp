@@ -88,8 +88,9 @@ QWidget* Frm_st::Company_Panel()
 
 QWidget* Frm_st::Period_Panel()
 {
-    return Named_Panel("SSPanel2", Text::Period,
-                       Form_Of({{"시  작  일", m_period.first}, {"종  료  일", m_period.last}}));
+    QFormLayout* dates = Form_Of({{"시  작  일", m_period.first}, {"종  료  일", m_period.last}});
+    Name_Captions(*dates, {"Label1_3", "Label1_4"});
+    return Named_Panel("SSPanel2", Text::Period, dates);
 }
 
 void Frm_st::Form_Load()

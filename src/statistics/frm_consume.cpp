@@ -25,7 +25,7 @@ QStringList Row_Texts(int number, const Trip_Fuel& trip)
 } // namespace
 
 Frm_consume::Frm_consume(const QString& name)
-    : Statistics_Window(name, "연료소모량 조회", "fuel"), m_day(new Date_Input("TDBDate1"))
+    : Statistics_Window(name, "연료소모량 조회", "fuel", {.at_first = 20}), m_day(new Date_Input("TDBDate1"))
 {
     QWidget* top =
         Top_Panel({Group("SSPanel2", Captioned(Make_Label("Label1", Text::Date), m_day)),

@@ -7,6 +7,7 @@
 #include "support/window_test.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 
 namespace tavik::exchange {
@@ -223,6 +224,18 @@ TEST_F(Submission_Window, Has_Its_Buttons_On_Top_And_Each_Example_Just_Above_Its
         EXPECT_LE(above.bottom(), box.top()) << example;
         EXPECT_GE(above.bottom(), box.top() - 8) << example;
         EXPECT_TRUE(above.left() < box.right() && box.left() < above.right()) << example;
+    }
+}
+
+TEST_F(Submission_Window, Names_The_Title_And_Every_Caption_By_Its_Place_In_The_Labels)
+{
+    QWidget& window = Open<Frm_st>();
+    const QStringList captions{"국가표준배열출력", "회사명", "사업자번호", "시  작  일", "종  료  일"};
+    for (int index = 0; index < captions.size(); ++index) {
+        const QString name = "Label1_" + QString::number(index);
+        const auto* label = window.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(label->text(), captions[index]) << name.toStdString();
     }
 }
 

@@ -135,5 +135,27 @@ TEST_F(Day_Windows, Fuel_Use_Is_Listed_As_Far_As_It_Is_Known)
     EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(Text::No_Data)));
 }
 
+TEST_F(Day_Windows, Fuel_Use_Grid_Starts_With_20_Rows_And_Grows_Only_Past_18_Trips)
+{
+    for (Child_Window* window :
+         std::array<Child_Window*, 2>{&Window<Frm_consume>(), &Window<Frm_consume1>()}) {
+        window->Show();
+        EXPECT_EQ(Front_Grid().Rows(), 20) << window->objectName().toStdString();
+    }
+    const auto trips_on = [this](int count) {
+        Db().Execute("DELETE FROM D_D1");
+        for (int car = 1; car <= count; ++car)
+            Put_Trip({QString::number(car).rightJustified(6, '0'), "000009", "240320"});
+        return Query().size();
+    };
+    EXPECT_EQ(trips_on(3), 3);
+    EXPECT_EQ(Front_Grid().Rows(), 20);
+    EXPECT_EQ(trips_on(18), 18);
+    EXPECT_EQ(Front_Grid().Rows(), 20);
+    EXPECT_EQ(trips_on(19), 19);
+    EXPECT_EQ(Front_Grid().Rows(), 21);
+    EXPECT_EQ(Front_Grid().Text(20, 1), "");
+}
+
 } // namespace
 } // namespace tavik::statistics
