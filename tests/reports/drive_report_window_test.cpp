@@ -184,6 +184,24 @@ TEST_F(Drive_Report_Window_Test, Holds_The_Days_Figures_Apart_From_Its_Chart_And
     EXPECT_EQ(Held_By(*Front(), "SSPanel1"), "Command1_3 Command1_4");
 }
 
+TEST_F(Drive_Report_Window_Test, Keeps_The_Remarks_Beside_The_Trips_Under_The_Working_Hours)
+{
+    Store_Day("240301", 4);
+    QWidget& window = Open_Report("20240301");
+    frame.resize(1280, 800);
+    QApplication::processEvents();
+    const QRect remarks = Place_Of(window, "Text2");
+    const QRect caption = Place_Of(window, "SSPanel6_0");
+    // The remarks stand in the right half of the top, between the working hours and the score,
+    // with their caption above them, and the day chart below the trips only.
+    EXPECT_GE(remarks.left(), Place_Of(window, "VSFlexGrid1").right());
+    EXPECT_GE(remarks.top(), Place_Of(window, "VSFlexGrid2").bottom());
+    EXPECT_LE(remarks.bottom(), Place_Of(window, "VSFlexGrid4").top());
+    EXPECT_LE(remarks.bottom(), Place_Of(window, "Picture2").top());
+    EXPECT_LE(caption.bottom(), remarks.top());
+    EXPECT_GE(caption.left(), Place_Of(window, "VSFlexGrid1").right());
+}
+
 TEST_F(Drive_Report_Window_Test, Looks_Right)
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
