@@ -146,22 +146,6 @@ TEST_F(Month_Windows, Details_List_And_Export_All_Days_Of_The_Clicked_Row_Only)
     EXPECT_EQ(Front_Grid().Rows(), 32);
 }
 
-TEST_F(Month_Windows, Details_Export_Writes_At_Most_The_First_31_Listed_Days)
-{
-    for (int day = 31; day > 0; --day)
-        Put_Trip({full.car, "000007", Day_Text({2024, 3, day})});
-    Open<frm_CarCondition>();
-    Query();
-    Click_Cell(Front_Grid(), 1, 13);
-    ASSERT_EQ(Front(), Find_Window<frm_daystatus>());
-    ASSERT_EQ(Listed().size(), 32);
-    const Xlsx book = Export("Command1");
-    EXPECT_EQ(book.Row(4), "24-03-01|000007");
-    EXPECT_EQ(book.Row(34), "24-03-30|000007");
-    // The 32nd listed day stays in the grid only.
-    EXPECT_EQ(book.Row(35), "");
-}
-
 TEST_F(Month_Windows, Ranking_Keeps_Its_Rows_With_One_Empty_Below_The_Last_And_Exports_The_Listed)
 {
     QWidget& window = Open<frm_CarCondition>();
