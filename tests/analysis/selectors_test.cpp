@@ -96,6 +96,24 @@ TEST_F(Selectors, Name_Each_Caption_By_Its_Input)
     EXPECT_EQ(Left_Edges({"TDBDate1_0", "TDBDate1_1", "TDBCombo1", "tdbcombo2", "Combo2"}), 1);
 }
 
+TEST_F(Selectors, Analysis_Sets_Its_Kinds_Inputs_And_Picks_Side_By_Side)
+{
+    Open_Analysis(Analysis::Day_Chart);
+    QWidget& window = *Front();
+    frame.resize(1280, 800);
+    QApplication::processEvents();
+    EXPECT_LE(Place_Of(window, "SSPanel2").right(), Place_Of(window, "SSPanel3").left());
+    EXPECT_LE(Place_Of(window, "SSPanel3").right(), Place_Of(window, "TDBGrid1").left());
+    EXPECT_EQ(Place_Of(window, "SSPanel2").top(), Place_Of(window, "SSPanel3").top());
+    // The kinds stand in one column, in their order.
+    for (int kind = 1; kind <= 8; ++kind) {
+        const QRect above = Place_Of(window, "Opt_Report_Type_" + QString::number(kind - 1));
+        const QRect option = Place_Of(window, "Opt_Report_Type_" + QString::number(kind));
+        EXPECT_EQ(option.left(), above.left()) << kind;
+        EXPECT_GE(option.top(), above.bottom()) << kind;
+    }
+}
+
 TEST_F(Selectors, Fit_In_Every_Language)
 {
     Check_Looks("frmReport_Main", [&] {
