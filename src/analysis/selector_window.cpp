@@ -18,9 +18,6 @@
 namespace tavik::analysis {
 namespace {
 
-constexpr int options_per_column = 5;
-constexpr int gap_between_options = 18;
-
 } // namespace
 
 Selector_Window::Selector_Window(const QString& name, const QString& icon, const QString& day_heading)
@@ -52,17 +49,16 @@ Selector_Window::Selector_Window(const QString& name, const QString& icon, const
 
 QLayout* Selector_Window::Add_Options(const QStringList& captions)
 {
-    auto* cells = new QGridLayout;
-    cells->setHorizontalSpacing(gap_between_options);
-    for (int place = 0; const QString& caption : captions) {
+    QBoxLayout* column = Column_Of({});
+    for (const QString& caption : captions) {
         const int kind = Opt_Report_Type->buttons().size();
         auto* option = Named<QRadioButton>(Element_Name("Opt_Report_Type", kind), caption);
         option->setChecked(kind == 0);
         Opt_Report_Type->addButton(option, kind);
-        cells->addWidget(option, place % options_per_column, place / options_per_column);
-        ++place;
+        column->addWidget(option);
     }
-    return cells;
+    column->addStretch();
+    return column;
 }
 
 void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Inputs& others, int preview_index)
@@ -102,11 +98,12 @@ void Selector_Window::Form_Load(QWidget* kinds, const Inputs& dates, const Input
     });
     QPushButton* exit = Make_Exit_Button(Element_Name("Command1", preview_index + 1), this);
     kinds->setObjectName("SSPanel2");
-    QLayout* choices =
-        Column_Of({kinds, Named_Panel("SSPanel3", Text::Analysis_Conditions, form), Stretch{}});
+    // Kinds, conditions and picks side by side, read from left to right.
+    QWidget* conditions = Named_Panel("SSPanel3", Text::Analysis_Conditions, Column_Of({form, Stretch{}}));
     QWidget* picks = Panel(Text::Stored_Cars_And_Drivers, Column_Of({TDBGrid1}));
-    setLayout(Centred_Column_Of({Grows(Group_Of("SSPanel1", Row_Of({Grows(choices, 4), Grows(picks, 5)}))),
-                                 Group_Of("SSPanel4", Row_Of({Stretch{}, preview, exit}))}));
+    QBoxLayout* choices = Row_Of({Grows(kinds, 4), Grows(conditions, 4), Grows(picks, 5)});
+    setLayout(Centred_Column_Of(
+        {Grows(Group_Of("SSPanel1", choices)), Group_Of("SSPanel4", Row_Of({Stretch{}, preview, exit}))}));
 
     Combo2->addItem("ALL");
     Guard(Site::Report_Selection_Load, [this] { Combo2->addItems(Routes(g_Cls_DB->Connection())); });

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace tavik::reports {
 namespace {
@@ -43,6 +44,9 @@ frmReport_DriveDay1::frmReport_DriveDay1()
     m_picture->unsetCursor();
     // The shares below decide the heights, not what each would like.
     m_remarks->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    // Two lines of remarks stay in sight however small the window.
+    m_remarks->setMinimumHeight(2 * m_remarks->fontMetrics().lineSpacing() +
+                                2 * (m_remarks->frameWidth() + m_remarks->document()->documentMargin()));
     m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     for (Grid* grid : {m_grids.trips, m_grids.repairs, m_grids.evaluation, m_grids.maintenance})
         grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -50,14 +54,14 @@ frmReport_DriveDay1::frmReport_DriveDay1()
 
     QBoxLayout* trips = Column_Of({Grows(m_grids.trips), m_grids.total});
     trips->setSpacing(0);
-    QBoxLayout* remarks = Row_Of({Make_Label("SSPanel6_0", Text::Remarks_Panel), Grows(m_remarks)});
-    QBoxLayout* day = Column_Of({Grows(m_grids.repairs, 5), Grows(m_grids.work, 6), Grows(remarks, 2)});
+    QBoxLayout* remarks = Column_Of({Make_Label("SSPanel6_0", Text::Remarks_Panel), Grows(m_remarks)});
+    QBoxLayout* day = Column_Of({Grows(m_grids.repairs, 5), Grows(m_grids.work, 6), Grows(remarks, 1)});
     // The day's figures above the chart and its evaluation, as on the printed page.
     QWidget* figures =
         Group_Of("Picture1", Column_Of({Header_Row(), Grows(Row_Of({Grows(trips, 58), Grows(day, 42)}))}));
     QBoxLayout* chart =
         Row_Of({Grows(m_picture, 58), Grows(Row_Of({m_grids.evaluation, m_grids.maintenance}), 42)});
-    setLayout(Column_Of({Grows(figures, 15), Grows(chart, 10), Button_Bar()}));
+    setLayout(Column_Of({Grows(figures, 16), Grows(chart, 9), Button_Bar()}));
 }
 
 QLayout* frmReport_DriveDay1::Header_Row()
