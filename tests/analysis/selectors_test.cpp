@@ -190,6 +190,36 @@ TEST_F(Selectors, Analysis_Finds_A_Pick_By_Its_Key_Car_Or_Driver_As_Written)
     EXPECT_EQ(current(), second.car + ' ' + second.driver + ' ');
 }
 
+// The look-up is a "like" search of the pick list from its first row: a trailing "*" or "%" stands for any
+// rest.
+TEST_F(Selectors, Analysis_Finds_A_Pick_By_A_Like_Pattern)
+{
+    Open_Analysis(Analysis::Day_Chart);
+    Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+    auto& window = Window<frmReport_Main>();
+    auto& grid = Control<Grid>(window, "TDBGrid1");
+    const auto current = [&] { return Row_Texts(grid, grid.Current_Row()).join(' '); };
+    const QString first_row = Row_Texts(grid, 1).join(' ');
+    const Trip_Key second = fleet.Key(1, 0);
+    const QString second_row = second.car + ' ' + second.driver + ' ' + second.day;
+    ASSERT_EQ(fleet.Key(0, 0).car.chopped(1), second.car.chopped(1));
+
+    struct Case {
+        int field;
+        QString pattern;
+        QString found;
+    };
+    for (const auto& [field, pattern, found] :
+         {Case{2, second.car.chopped(1) + '*', first_row}, Case{2, second.car + '%', second_row},
+          Case{3, second.driver + '*', second_row}, Case{1, second.car + second.driver + '*', second_row}}) {
+        SCOPED_TRACE(testing::Message() << field << ' ' << pattern.toStdString());
+        Click_Cell(grid, found == first_row ? 2 : 1, 0);
+        ASSERT_NE(current(), found);
+        EXPECT_TRUE(window.Find_In_Data(field, pattern));
+        EXPECT_EQ(current(), found);
+    }
+}
+
 TEST_F(Selectors, Analysis_Looks_Up_The_Registers_At_Each_Preview)
 {
     const auto looked_up = [] {
