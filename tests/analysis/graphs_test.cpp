@@ -265,6 +265,35 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     EXPECT_EQ(Printed_Pdfs().size(), 1);
 }
 
+// Each marks window shows and prints the period and driver that it drew, whatever another analysis has
+// picked since.
+TEST_F(Graphs, Marks_Windows_Show_And_Print_Their_Own_Period_After_Another_Analysis)
+{
+    auto& average = Open<frmReport_AvgDay>();
+    average.Total_AVG = "812.456";
+    average.AVG_Val = "77";
+    average.Date_Val = "2";
+    average.Drive_Code = key.driver;
+    auto& daily = Open_Daily_Marks();
+
+    const std::pair<QWidget*, std::vector<int>> windows[] = {{&average, {0, 1, 2, 3, 4, 5, 6}},
+                                                             {&daily, {0, 1, 2, 4, 5}}};
+    for (const auto& [window, cells] : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        Select(key); // as the window's opener leaves the selection
+        g_Cls_Report->End_Date = "20" + fleet.Key(0, 1).day;
+        Activate_Again(*window);
+        const QString shown = Cells(cells);
+        const QString printed = Print("Command1_0").Text();
+
+        Preview(Analysis::Day_Chart, 3);
+        ASSERT_NE(g_Cls_Report->Driver_Code, key.driver);
+        frame.setCurrentWidget(window);
+        EXPECT_EQ(Cells(cells), shown);
+        EXPECT_EQ(Print("Command1_0").Text(), printed);
+    }
+}
+
 TEST_F(Graphs, Clear_View_Keeps_Only_What_The_Selection_Names)
 {
     Load_Trip_With_Brakes();
