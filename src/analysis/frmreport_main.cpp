@@ -12,6 +12,7 @@
 #include "strings/common.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 namespace tavik::analysis {
 namespace {
@@ -40,6 +41,17 @@ bool Takes_Period(int kind)
     const Analysis analysis{kind};
     return analysis != Analysis::Hour_Chart && analysis != Analysis::Day_Chart &&
            analysis != Analysis::Daily_Report;
+}
+
+/// A "like" search's pattern: "*" and "%" stand for any characters, the case does not count.
+QRegularExpression Like_Pattern(const QString& text)
+{
+    QString expression;
+    for (const QChar character : text)
+        expression += character == '*' || character == '%' ? QString(".*")
+                                                           : QRegularExpression::escape(QString(character));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 
 void Open_Daily_Report()
@@ -92,9 +104,10 @@ bool frmReport_Main::Find_In_Data(int field, const QString& text)
             return {};
         }
     };
+    const QRegularExpression pattern = Like_Pattern(text);
     for (int row = picks.Fixed_Rows(); row < picks.Rows(); ++row) {
         const QString value = value_in(row);
-        if (!value.isEmpty() && value.compare(text, Qt::CaseInsensitive) == 0) {
+        if (!value.isEmpty() && pattern.match(value).hasMatch()) {
             picks.Set_Current_Row(row);
             return true;
         }

@@ -21,8 +21,8 @@ class frmReport_Main : public Selector_Window {
 public:
     frmReport_Main();
 
-    /// Makes the first pick whose trip key (1), car (2) or driver (3) is `text`, ignoring case, the current
-    /// one. A pair of a period has no trip key.
+    /// Makes the first pick whose trip key (1), car (2) or driver (3) is like `text` the current one: "*"
+    /// and "%" stand for any characters, and the case does not count. A pair of a period has no trip key.
     bool Find_In_Data(int field, const QString& text);
 
 private:

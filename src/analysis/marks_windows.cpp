@@ -1,5 +1,6 @@
 #include "analysis/marks_windows.h"
 
+#include "analysis/selection.h"
 #include "charts/marks_charts.h"
 #include "platform/numbers.h"
 #include "reports/graph_pages.h"
@@ -57,11 +58,38 @@ Marks_Window::Marks_Window(const QString& name, const QString& caption)
 void Marks_Window::Form_Load(const std::vector<std::vector<Read_Out>>& rows, Site load, Site print)
 {
     QPushButton* button = Make_Main_Button("Command1_0", Text::Print, "print");
-    On_Click(button, print, [this] { Print_Page(); });
+    On_Click(button, print, [this] {
+        Take_Selection();
+        Print_Page();
+    });
     QLabel* hint = Make_Label("Print_Hint", Text::Graph_Is_Printed);
     hint->setEnabled(false);
     Lay_Out(rows, {hint, Stretch{}, button, Make_Exit_Button("Command1_1", this)});
     Guard(load, [this] { DB_View(); });
+}
+
+QStringList Marks_Window::Figures() const
+{
+    return {Total_AVG, AVG_Val, Date_Val, PackSerial_Val, MachineSerial_Val};
+}
+
+void Marks_Window::Form_Activate()
+{
+    Take_Selection();
+    DB_View();
+}
+
+void Marks_Window::Take_Selection()
+{
+    const bool is_handed_over = m_taken_figures != Figures() || m_taken_after == Look_Ups_Done();
+    if (!is_handed_over) {
+        Put_Back_Trip(m_selection);
+        g_Cls_Report->End_Date = m_selection.End_Date;
+        return;
+    }
+    m_taken_figures = Figures();
+    m_taken_after = Look_Ups_Done();
+    m_selection = *g_Cls_Report;
 }
 
 frmReport_AvgDay::frmReport_AvgDay() : Marks_Window("frmReport_AvgDay", Text::Average_Marks_Graph)
@@ -88,6 +116,11 @@ void frmReport_AvgDay::DB_View()
     Set_Cell(working_days_cell, Date_Val);
     Set_Cell(average_cell, Marks_Text(AVG_Val));
     Set_Cell(driver_cell, Drive_Code);
+}
+
+QStringList frmReport_AvgDay::Figures() const
+{
+    return Marks_Window::Figures() << Drive_Code;
 }
 
 void frmReport_AvgDay::Clear_View()

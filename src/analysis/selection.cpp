@@ -57,8 +57,18 @@ std::vector<QStringList> Pairs_Of_Period(Database& db, const Period& period,
                      period.Ordered(), route);
 }
 
+namespace {
+int look_ups_done = 0;
+}
+
+int Look_Ups_Done()
+{
+    return look_ups_done;
+}
+
 void Look_Up_Selection()
 {
+    ++look_ups_done;
     Database& db = g_Cls_DB->Connection();
     Cls_Report& selection = *g_Cls_Report;
     const auto row = Find_Row(db, Table::Cars, selection.Car_Code);

@@ -75,7 +75,7 @@ bool Report_Day_AVG_G(const Picture_Box& picture, const QString& start_date, con
         Text::Daily_Marks_Graph,
         Site::Report_Day_AVG_G,
         marks_left,
-        Labelled(Text::Driver_Code, g_Cls_Report->Driver_Code) + "  " + Period_Line(period),
+        Labelled(Text::Driver_Code, values.driver) + "  " + Period_Line(period),
         {{Text::Total_Average_Marks, Number_Text(values.total_average), Text::Average_Marks,
           Number_Text(values.average), Text::Working_Days, QString::number(values.working_days)}}};
     return Print_Graph_Page(page, picture, [&](Printer& printer) {

@@ -175,7 +175,7 @@ TEST_F(Selectors, Analysis_Finds_A_Pick_By_Its_Key_Car_Or_Driver_As_Written)
     }
     window.findChild<QLineEdit*>("TDBCombo1")->clear();
     for (const auto& [field, text] : {std::pair{4, second.car},
-                                      {2, QString("00100*")},
+                                      {2, QString("9*")},
                                       {2, QString()},
                                       {3, second.car},
                                       {1, second.car + second.driver}})
