@@ -30,7 +30,7 @@ frm_DBk::frm_DBk()
                               {Row_Of({Make_Label("Label2", "현재날짜"), m_today, Stretch{}})});
     card->setObjectName("SSPanel2_5");
     setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command4", this, "종 료")}, m_bar,
-                          Buttons_Place::Below, "SSPanel3"));
+                          Buttons_Place::Below, "SSPanel3", {}, Bar_Place::Over_Buttons));
     Show_Today();
 }
 

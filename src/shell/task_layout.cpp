@@ -42,18 +42,22 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
                      QProgressBar* bar, Buttons_Place place, const QString& footer_name,
-                     const QString& task_name)
+                     const QString& task_name, Bar_Place bar_place)
 {
     QBoxLayout* footer = Row_Of(buttons);
     if (bar) {
         bar->setTextVisible(false);
         bar->setFixedHeight(bar_height);
         bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    if (bar && bar_place == Bar_Place::Beside_Buttons) {
         footer->insertSpacing(0, gap_after_bar);
         footer->insertWidget(0, bar, 1);
     } else {
         footer->insertStretch(0, 1);
     }
+    if (bar && bar_place == Bar_Place::Over_Buttons)
+        footer = Column_Of({bar, footer});
     const Layout_Item row =
         footer_name.isEmpty() ? Layout_Item(footer) : Layout_Item(Group_Of(footer_name, footer));
     QLayout* task = place == Buttons_Place::Below ? Column_Of({Column_Of(cards), row})

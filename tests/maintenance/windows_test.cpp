@@ -53,6 +53,22 @@ TEST_F(Maintenance, Windows_Fit_In_Every_Language)
     Check_Looks("frmDB_Main_import", [] { frmDB_Main::Open_For(frmDB_Main::DB_Type::Import); });
 }
 
+TEST_F(Maintenance, Date_Check_Runs_Its_Bar_Across_The_Top_Of_The_Button_Panel)
+{
+    QWidget& window = Open<frm_DBk>();
+    QApplication::processEvents();
+    const QRect panel = Place_Of(window, "SSPanel3");
+    const QRect bar = Place_Of(window, "ProgressBar1");
+    EXPECT_LT(Place_Of(window, "SSPanel2_5").bottom(), panel.top());
+    EXPECT_GE(bar.width(), panel.width() * 9 / 10);
+    const QRect start = Place_Of(window, "Command2");
+    const QRect exit = Place_Of(window, "Command4");
+    for (const QRect& button : {start, exit})
+        EXPECT_LT(bar.bottom(), button.top());
+    EXPECT_EQ(start.top(), exit.top());
+    EXPECT_LT(start.right(), exit.left());
+}
+
 TEST_F(Maintenance, Panels_Hold_Their_Own_Controls)
 {
     frmDB_Main::Open_For(frmDB_Main::DB_Type::Optimisation);
