@@ -44,6 +44,30 @@ private:
         QFile file(m_folder + '/' + window.objectName() + ".txt");
         if (!fresh.isEmpty() && file.open(QIODevice::Append))
             file.write((fresh.join('\n') + '\n').toUtf8());
+        Record_Places(window);
+    }
+
+    /// Replaces the window's file of places with where its visible controls stand now: name, the name
+    /// of the nearest named container, and left, top, width and height within the window.
+    void Record_Places(const QWidget& window)
+    {
+        QStringList lines;
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+                !control->isVisibleTo(&window))
+                continue;
+            const QWidget* container = control->parentWidget();
+            while (container != &window && container->objectName().isEmpty())
+                container = container->parentWidget();
+            const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+            lines << QStringList{control->objectName(),          container->objectName(),
+                                 QString::number(place.x()),     QString::number(place.y()),
+                                 QString::number(place.width()), QString::number(place.height())}
+                         .join('\t');
+        }
+        QFile file(m_folder + '/' + window.objectName() + ".places");
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write((lines.join('\n') + '\n').toUtf8());
     }
 
     QString m_folder;
