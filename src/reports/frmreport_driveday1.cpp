@@ -8,6 +8,7 @@
 #include "shell/layouts.h"
 #include "store/cls_db.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -17,6 +18,7 @@ namespace tavik::reports {
 namespace {
 
 constexpr int management_number_length = 12; // as long as the car register takes
+constexpr int tight_spacing = 2;
 
 /// Wide enough for `characters` Hangul syllables, the widest that the office types.
 void Fit_Characters(QLineEdit& field, int characters)
@@ -25,6 +27,15 @@ void Fit_Characters(QLineEdit& field, int characters)
     const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
     field.setMinimumWidth(field.fontMetrics().horizontalAdvance(QString(characters, QChar(0xAC00))) +
                           2 * frame + inner_margins);
+}
+
+/// The most lines that a cell of the row holds.
+int Lines_Of_Row(const Grid& grid, int row)
+{
+    qsizetype lines = 1;
+    for (int column = 0; column < grid.Columns(); ++column)
+        lines = std::max(lines, grid.Text(row, column).count('\n') + 1);
+    return static_cast<int>(lines);
 }
 
 } // namespace
@@ -56,12 +67,22 @@ frmReport_DriveDay1::frmReport_DriveDay1()
     trips->setSpacing(0);
     QBoxLayout* remarks = Column_Of({Make_Label("SSPanel6_0", Text::Remarks_Panel), Grows(m_remarks)});
     QBoxLayout* day = Column_Of({Grows(m_grids.repairs, 5), Grows(m_grids.work, 6), Grows(remarks, 1)});
+    // Tight, so that a small screen still shows every line of the sheets.
+    remarks->setSpacing(tight_spacing);
+    day->setSpacing(tight_spacing);
     // The day's figures above the chart and its evaluation, as on the printed page.
-    QWidget* figures =
-        Group_Of("Picture1", Column_Of({Header_Row(), Grows(Row_Of({Grows(trips, 58), Grows(day, 42)}))}));
+    QBoxLayout* top = Column_Of({Header_Row(), Grows(Row_Of({Grows(trips, 58), Grows(day, 42)}))});
+    top->setSpacing(tight_spacing);
+    QWidget* figures = Group_Of("Picture1", top);
     QBoxLayout* chart =
         Row_Of({Grows(m_picture, 58), Grows(Row_Of({m_grids.evaluation, m_grids.maintenance}), 42)});
-    setLayout(Column_Of({Grows(figures, 16), Grows(chart, 9), Button_Bar()}));
+    QBoxLayout* whole = Column_Of({Grows(figures, 16), Grows(chart, 9), Button_Bar()});
+    whole->setSpacing(tight_spacing);
+    setLayout(whole);
+    QMargins margins = whole->contentsMargins();
+    margins.setTop(margins.top() / 2);
+    margins.setBottom(margins.bottom() / 2);
+    whole->setContentsMargins(margins);
 }
 
 QLayout* frmReport_DriveDay1::Header_Row()
@@ -131,6 +152,17 @@ void frmReport_DriveDay1::resizeEvent(QResizeEvent*)
     grid_font.setPointSizeF(size().expandedTo(roomy) == size() ? font().pointSizeF() : small_font_size);
     for (Grid* grid : m_grids.All())
         grid->setFont(grid_font);
+    // The sheets share out their height evenly among their rows; each row keeps a pixel above and below
+    // the lines of the fullest one, and the trips, which scroll, give up the room for it.
+    const int line = QFontMetrics(grid_font).lineSpacing();
+    for (Grid* sheet : {m_grids.repairs, m_grids.work, m_grids.maintenance}) {
+        int lines = 1;
+        for (int row = sheet->Fixed_Rows(); row < sheet->Rows(); ++row)
+            lines = std::max(lines, Lines_Of_Row(*sheet, row));
+        const int headings = sheet->horizontalHeader()->isHidden() ? 0 : sheet->horizontalHeader()->height();
+        sheet->setMinimumHeight(headings + (sheet->Rows() - sheet->Fixed_Rows()) * (lines * line + 2) +
+                                2 * sheet->frameWidth());
+    }
 }
 
 void frmReport_DriveDay1::closeEvent(QCloseEvent* event)

@@ -35,6 +35,9 @@ bool Shows_Whole_Text(const QLineEdit& field)
            field.contentsRect().width();
 }
 
+/// Above and below a grid's line of text together, in pixels.
+constexpr int text_room = 2;
+
 struct Other_Window : Child_Window {
     Other_Window() : Child_Window("Other_Window", "Other", "info") {}
 };
@@ -219,6 +222,21 @@ TEST_F(Drive_Report_Window_Test, Looks_Right)
         EXPECT_LT(Sheet(7).geometry().bottom(), Control<QWidget>(*Front(), "Picture2").y());
         for (const int number : {2, 4, 5, 6})
             EXPECT_GE(Sheet(number).rowHeight(0), Sheet(number).fontMetrics().height()) << "Grid " << number;
+        // Every row, the last one too, keeps a little room above and below its lines.
+        for (const int number : {2, 4, 5, 6}) {
+            Grid& sheet = Sheet(number);
+            for (int row = sheet.Fixed_Rows(); row < sheet.Rows(); ++row) {
+                qsizetype lines = 1;
+                for (int column = 0; column < sheet.Columns(); ++column)
+                    lines = std::max(lines, sheet.Text(row, column).count('\n') + 1);
+                EXPECT_GE(sheet.rowHeight(row - sheet.Fixed_Rows()),
+                          lines * sheet.fontMetrics().lineSpacing() + text_room)
+                    << "Grid " << number << " row " << row;
+            }
+            const int last = sheet.Rows() - sheet.Fixed_Rows() - 1;
+            EXPECT_GE(sheet.viewport()->height(), sheet.rowViewportPosition(last) + sheet.rowHeight(last))
+                << "Grid " << number << " cuts its last row";
+        }
 
         // Print and exit stand in a bar under everything else, towards its right.
         const QRect print = Place_Of(*Front(), "Command1_3");
