@@ -62,8 +62,8 @@ Frm_st::Frm_st()
     QWidget* card = Task_Card("submit", Make_Label("Label1_0", caption), Text::Submission_Note,
                               {Row_Of({Grows(Company_Panel(), 5), Grows(Period_Panel(), 3)}), Usage_Panel()},
                               Card_Width::Wide);
-    setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")}, m_progress,
-                          Buttons_Place::Above));
+    setLayout(Task_Layout({card}, {output, Make_Exit_Button("Command1", this, "종 료")},
+                          {.bar = m_progress, .place = Buttons_Place::Above}));
     m_company->setFocus();
     Guard(Site::Exchange, [this] { Form_Load(); });
 }

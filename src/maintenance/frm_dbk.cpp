@@ -29,8 +29,8 @@ frm_DBk::frm_DBk()
     QWidget* card = Task_Card("calendar", Make_Label("Label1_0", caption), Text::Date_Check_Note,
                               {Row_Of({Make_Label("Label2", "현재날짜"), m_today, Stretch{}})});
     card->setObjectName("SSPanel2_5");
-    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command4", this, "종 료")}, m_bar,
-                          Buttons_Place::Below, "SSPanel3", {}, Bar_Place::Over_Buttons));
+    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command4", this, "종 료")},
+                          {.bar = m_bar, .bar_place = Bar_Place::Over_Buttons, .name = "SSPanel3"}));
     Show_Today();
 }
 

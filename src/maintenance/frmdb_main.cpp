@@ -40,7 +40,7 @@ frmDB_Main::frmDB_Main()
     On_Click(m_run, Site::Database_Tools_Or_Saved_File_Command,
              [this] { m_type == DB_Type::Import ? Import() : Optimise(); });
     setLayout(Task_Layout({m_optimisation_card, m_import_card}, {m_run, Make_Exit_Button("Command1_1", this)},
-                          nullptr, Buttons_Place::Below, "SSPanel1"));
+                          {.name = "SSPanel1"}));
 }
 
 void frmDB_Main::Open_For(DB_Type type)

@@ -20,8 +20,7 @@ frmPack_export::frmPack_export() : Child_Window("frmPack_export", Text::Database
     QGroupBox* card = Task_Card("export", Make_Label("Label1_2", Text::Database_Export),
                                 Text::Period_Export_Note, {Group_Of("SSPanel3", Period_Pair(m_period))});
     card->setObjectName("SSPanel1");
-    setLayout(Task_Layout({card}, {run, Make_Exit_Button("Command1", this)}, nullptr, Buttons_Place::Below,
-                          "SSPanel4"));
+    setLayout(Task_Layout({card}, {run, Make_Exit_Button("Command1", this)}, {.name = "SSPanel4"}));
 }
 
 void frmPack_export::Cmd_Save_Click()

@@ -86,8 +86,8 @@ frmPack_export1::frmPack_export1()
         Task_Card("database", Make_Label("Label1_2", "백업할 기간을 선택하세요"), Text::Period_Backup_Note,
                   {Group_Of("SSPanel3", Period_Pair(m_period)), m_status});
     card->setObjectName("SSPanel1");
-    setLayout(Task_Layout({card}, {run, Make_Exit_Button("Command1", this)}, m_bar, Buttons_Place::Below,
-                          "SSPanel4"));
+    setLayout(
+        Task_Layout({card}, {run, Make_Exit_Button("Command1", this)}, {.bar = m_bar, .name = "SSPanel4"}));
     Guard(Site::Maintenance, [this] { Propose_Period(); });
 }
 

@@ -50,7 +50,7 @@ frm_dbmove::frm_dbmove()
     On_Click(start, Site::Migration, [this] { Cmd_Save_Click(); });
     QWidget* card = Task_Card("migrate", Make_Label("Heading", "DB가져오기"), Text::Migration_Note,
                               {Kind_Options(), Source_Form()});
-    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command1", this, "종 료")}, m_progress));
+    setLayout(Task_Layout({card}, {start, Make_Exit_Button("Command1", this, "종 료")}, {.bar = m_progress}));
 }
 
 QLayout* frm_dbmove::Kind_Options()

@@ -28,8 +28,8 @@ Frm_drv::Frm_drv()
     QWidget* card = Task_Card("driver_card", Make_Label("Label1_0", "운전원번호 등록"),
                               Text::Driver_Stick_Note, {Group_Of("SSPanel2", code)});
     card->setObjectName("SSPanel1");
-    setLayout(Task_Layout({card}, {save, cancel, Make_Exit_Button("SSCommand3", this, "종료")}, nullptr,
-                          Buttons_Place::Below, "SSPanel3", "SSPanel4"));
+    setLayout(Task_Layout({card}, {save, cancel, Make_Exit_Button("SSCommand3", this, "종료")},
+                          {.name = "SSPanel3", .task_name = "SSPanel4"}));
 }
 
 void Frm_drv::Form_Activate()

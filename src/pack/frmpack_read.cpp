@@ -58,8 +58,8 @@ frmPack_Read::frmPack_Read()
     QWidget* card = Task_Card("usb", Make_Label("Label1_0", " 데이터 선택수신"),
                               Text::Selective_Reception_Note, {Group_Of("SSPanel20", inputs)});
     card->setObjectName("SSPanel1");
-    setLayout(Task_Layout({card}, {receive, Make_Exit_Button("Command1", this)}, m_progress,
-                          Buttons_Place::Below, "SSPanel6"));
+    setLayout(Task_Layout({card}, {receive, Make_Exit_Button("Command1", this)},
+                          {.bar = m_progress, .name = "SSPanel6"}));
 }
 
 void frmPack_Read::Form_Activate()

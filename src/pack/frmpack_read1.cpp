@@ -42,7 +42,7 @@ frmPack_Read1::frmPack_Read1()
     QWidget* card =
         Task_Card("pack", Make_Label("Label1_0", windowTitle()), Text::Reception_Note,
                   {Row_Of({Grows(Source_Panel(), 4), Grows(Contents_Panel(), 3)})}, Card_Width::Wide);
-    setLayout(Task_Layout({card}, {m_receive, Make_Exit_Button("Command1", this)}, m_progress));
+    setLayout(Task_Layout({card}, {m_receive, Make_Exit_Button("Command1", this)}, {.bar = m_progress}));
 }
 
 QWidget* frmPack_Read1::Source_Panel()

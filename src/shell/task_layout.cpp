@@ -41,9 +41,9 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 }
 
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
-                     QProgressBar* bar, Buttons_Place place, const QString& footer_name,
-                     const QString& task_name, Bar_Place bar_place)
+                     const Task_Footer& layout)
 {
+    const auto& [bar, place, bar_place, footer_name, task_name] = layout;
     QBoxLayout* footer = Row_Of(buttons);
     if (bar) {
         bar->setTextVisible(false);

@@ -20,14 +20,23 @@ QGroupBox* Task_Card(const QString& icon, QLabel* heading, const QString& note,
 enum class Buttons_Place { Below, Above };
 enum class Bar_Place { Beside_Buttons, Over_Buttons };
 
-/// The cards in the middle of the window. Under them, or above them, stand the bar, if there is one, and
-/// at the right the buttons: the main action first, Exit last. The bar stands left of the buttons, or
-/// across the whole row over them. A name goes to the row of bar and buttons, and another to the block
-/// of cards and row.
+/// The row of progress bar and buttons beside the cards.
+struct Task_Footer {
+    QProgressBar* bar = nullptr;
+    /// Under the cards, or above them.
+    Buttons_Place place = Buttons_Place::Below;
+    /// Left of the buttons, or across the whole row over them.
+    Bar_Place bar_place = Bar_Place::Beside_Buttons;
+    /// Of the row; none when empty.
+    QString name;
+    /// Of the block of cards and row; none when empty.
+    QString task_name;
+};
+
+/// The cards in the middle of the window, with the row of the footer: the bar, if there is one, and at the
+/// right the buttons, the main action first, Exit last.
 QLayout* Task_Layout(const std::vector<Layout_Item>& cards, const std::vector<Layout_Item>& buttons,
-                     QProgressBar* bar = nullptr, Buttons_Place place = Buttons_Place::Below,
-                     const QString& footer_name = {}, const QString& task_name = {},
-                     Bar_Place bar_place = Bar_Place::Beside_Buttons);
+                     const Task_Footer& footer = {});
 
 /// Two inputs side by side, each under its caption.
 QLayout* Captioned_Pair(QLabel* left_caption, QWidget* left, QLabel* right_caption, QWidget* right);
