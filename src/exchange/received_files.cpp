@@ -121,7 +121,7 @@ void Merge_Received_Db(const QString& path)
     const std::vector<Table_Mapping> tables = Received_Tables();
     const Busy_Pointer busy;
     frm_Pack_check progress("DB Loading...", 1, static_cast<int>(tables.size()));
-    Foreign_Database source = DB_RSet_D_D1(path);
+    Foreign_Database source = Open_Foreign_Database(path);
     Merge_Tables(g_Cls_DB->Connection(), source, tables, [&](int done) { progress.Advance_To(done); });
 }
 

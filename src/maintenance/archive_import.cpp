@@ -52,7 +52,7 @@ QString Extract_Database(const QString& archive, const std::function<void()>& pu
 
 void DB_Import(Database& db, const QString& archive, const std::function<void()>& pulse)
 {
-    Foreign_Database source = DB_RSet_D_D1(Extract_Database(archive, pulse));
+    Foreign_Database source = Open_Foreign_Database(Extract_Database(archive, pulse));
     Merge_Tables(db, source, Imported_Tables(), [&](int) { pulse(); });
 }
 

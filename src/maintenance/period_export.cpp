@@ -37,14 +37,11 @@ std::vector<Table_Mapping> Exported_Tables()
 /// Reported as every opener of rows reports, and passed on.
 std::unique_ptr<Database> Open_Export_Database()
 {
-    try {
+    return Reported(Site::DB_RSet_D_D, [] {
         auto db = std::make_unique<Database>(Export_Database_Path());
         db->Scalar("SELECT count(*) FROM sqlite_schema"); // a file that is no database fails only here
         return db;
-    } catch (const Error& error) {
-        Report_Error(Site::DB_RSet_D_D, error.what());
-        throw;
-    }
+    });
 }
 
 void Empty_Tables(Database& db)

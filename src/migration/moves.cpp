@@ -25,7 +25,7 @@ void Move_Tables(Database& db, const Move& move, std::vector<Table_Mapping> tabl
     for (Table_Mapping& table : tables)
         if (std::ranges::count(trip_tables, table.target) > 0)
             Restrict_To(move.period, table);
-    Foreign_Database source = DB_RSet_D_D1(move.database);
+    Foreign_Database source = Open_Foreign_Database(move.database);
     Merge_Tables(db, source, tables, progress);
 }
 

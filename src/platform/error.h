@@ -33,4 +33,16 @@ bool Guard(Site site, Work&& work)
     }
 }
 
+/// Runs `work` and returns what it gives. When it throws, reports the error under `site` and passes it on.
+template <class Work>
+auto Reported(Site site, Work&& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        Report_Error(site, QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
 } // namespace tavik

@@ -94,7 +94,7 @@ void frm_dayreport::Day_Report_Excel()
 
 Foreign_Database frm_dayreport::DB_RSet_D_D1() const
 {
-    return tavik::DB_RSet_D_D1(File_Path(Folder::Exp, "db1.mdb"));
+    return Open_Foreign_Database(File_Path(Folder::Exp, "db1.mdb"));
 }
 
 } // namespace tavik::statistics

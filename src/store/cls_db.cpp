@@ -35,12 +35,7 @@ Database& Cls_DB::Connection()
 
 Record_Set Cls_DB::DB_RSet_D_D(const QString& sql, const Values& parameters)
 {
-    try {
-        return Connection().Query(sql, parameters);
-    } catch (const Error& error) {
-        Report_Error(Site::DB_RSet_D_D, error.what());
-        throw;
-    }
+    return Reported(Site::DB_RSet_D_D, [&] { return Connection().Query(sql, parameters); });
 }
 
 bool Cls_DB::Write(Site site, const std::function<void(Database&, Transaction&)>& work)

@@ -30,14 +30,9 @@ void Merge_Row(Database& db, const Table_Mapping& table, const Row& row)
 
 } // namespace
 
-Foreign_Database DB_RSet_D_D1(const QString& path)
+Foreign_Database Open_Foreign_Database(const QString& path)
 {
-    try {
-        return Foreign_Database(path);
-    } catch (const std::exception& error) {
-        Report_Error(Site::DB_RSet_D_D, QString::fromUtf8(error.what()));
-        throw;
-    }
+    return Reported(Site::DB_RSet_D_D, [&] { return Foreign_Database(path); });
 }
 
 Row_Reader Source_Field(int number)

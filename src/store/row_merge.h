@@ -37,7 +37,7 @@ struct Table_Mapping {
 
 /// Opens a database from outside for reading. A failure is reported under the site of every opener of
 /// rows, and passed on.
-Foreign_Database DB_RSet_D_D1(const QString& path);
+Foreign_Database Open_Foreign_Database(const QString& path);
 
 /// The nine trip tables with the fields that travel between installations.
 std::vector<Table_Mapping> Trip_Table_Mappings();
