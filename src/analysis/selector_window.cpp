@@ -16,9 +16,6 @@
 #include <QRadioButton>
 
 namespace tavik::analysis {
-namespace {
-
-} // namespace
 
 Selector_Window::Selector_Window(const QString& name, const QString& icon, const QString& day_heading)
     : Child_Window(name, Text::Analysis, icon),

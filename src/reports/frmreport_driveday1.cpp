@@ -96,11 +96,7 @@ QWidget* frmReport_DriveDay1::Button_Bar()
 {
     QPushButton* print = Make_Main_Button("Command1_3", Text::Print, "print");
     On_Click(print, Site::Drive_Report_View_Or_Print, [this] { Print(); });
-    auto* bar = Named<QWidget>("SSPanel1");
-    QBoxLayout* buttons = Row_Of({Stretch{}, print, Make_Exit_Button("Command1_4", this)});
-    buttons->setContentsMargins({});
-    bar->setLayout(buttons);
-    return bar;
+    return Group_Of("SSPanel1", Row_Of({Stretch{}, print, Make_Exit_Button("Command1_4", this)}));
 }
 
 bool frmReport_DriveDay1::Show_Selected_Day()
