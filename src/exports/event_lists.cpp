@@ -38,47 +38,39 @@ struct Day_Of_Events {
     QString events;
 };
 
-/// A pack stores its lists with all their slots, the unused ones filled with "0" or with "F".
-template <class Entry>
-std::vector<Entry> Read_Used_Slots(QStringView events)
+// Characters that are no digits stand as the recorder wrote them.
+QString Minute_As_Recorded(const QString& hhmm)
 {
-    QString used;
-    for (; !events.isEmpty(); events = events.mid(Entry::length)) {
-        const QStringView slot = events.left(Entry::length);
-        if (slot.count(u'0') != slot.size() && slot.count(u'F') != slot.size())
-            used += slot;
-    }
-    return Read_Events<Entry>(used);
+    return hhmm.left(2) + ':' + hhmm.mid(2, 2);
+}
+
+QString Second_As_Recorded(const QString& hhmmss)
+{
+    return Minute_As_Recorded(hhmmss) + ':' + hhmmss.mid(4, 2);
 }
 
 std::vector<Cells> Read_Overspeeds(const QString& events)
 {
     std::vector<Cells> cells;
-    for (const auto& entry : Read_Events<Overspeed_Event_Entry>(events))
-        cells.push_back({Hhmm_To_Text(entry.time), entry.speed});
+    for (const auto& entry : Read_Events_To_The_End<Overspeed_Event_Entry>(events))
+        cells.push_back({Minute_As_Recorded(entry.time), entry.speed});
     return cells;
 }
 
 std::vector<Cells> Read_Periods(const QString& events)
 {
     std::vector<Cells> cells;
-    for (const auto& entry : Read_Used_Slots<Period_Event_Entry>(events))
+    for (const auto& entry : Read_Events_To_The_End<Period_Event_Entry>(events, Slots::Used))
         cells.push_back(
             {Hhmmss_To_Text(entry.start), Hhmmss_To_Text(entry.end), Hhmmss_To_Text(entry.duration)});
     return cells;
 }
 
-/// Characters that are no digits stand as the recorder wrote them.
-QString Time_As_Recorded(const QString& hhmmss)
-{
-    return hhmmss.left(2) + ':' + hhmmss.mid(2, 2) + ':' + hhmmss.mid(4, 2);
-}
-
 std::vector<Cells> Read_Speed_Changes(const QString& events)
 {
     std::vector<Cells> cells;
-    for (const auto& entry : Read_Used_Slots<Speed_Change_Event_Entry>(events))
-        cells.push_back({Time_As_Recorded(entry.time), entry.speed_before, entry.speed_after});
+    for (const auto& entry : Read_Events_To_The_End<Speed_Change_Event_Entry>(events, Slots::Used))
+        cells.push_back({Second_As_Recorded(entry.time), entry.speed_before, entry.speed_after});
     return cells;
 }
 

@@ -4,13 +4,16 @@
 #include "trip/day_time.h"
 #include "trip/minute_series.h"
 
+#include "platform/error.h"
+
 #include <QSet>
+#include <algorithm>
 
 namespace tavik {
 
 Speed_Change_Event_Entry Speed_Change_Event_Entry::From_Text(QStringView entry)
 {
-    return {entry.left(6).toString(), Read_Hex_Cell(entry.mid(6, 2)), Read_Hex_Cell(entry.mid(8, 2))};
+    return {entry.left(6).toString(), Read_Hex_Cell(entry.mid(6, 2)), Read_Hex_Cell(entry.right(2))};
 }
 
 QString Speed_Change_Event_Entry::Text() const
@@ -20,12 +23,29 @@ QString Speed_Change_Event_Entry::Text() const
 
 Period_Event_Entry Period_Event_Entry::From_Text(QStringView entry)
 {
-    return {entry.left(6).toString(), entry.mid(6, 6).toString(), entry.mid(12, 6).toString()};
+    return {entry.left(6).toString(), entry.mid(6, 6).toString(), entry.right(6).toString()};
 }
 
 int Period_Event_Entry::Duration_Seconds() const
 {
     return Hhmmss_Seconds(duration).value_or(0);
+}
+
+int Period_Event_Entry::Counted_Duration_Seconds() const
+{
+    int seconds = 0;
+    for (const int part : {0, 2, 4}) {
+        const QStringView digits = QStringView(duration).mid(part, 2);
+        if (!std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            throw Error("The duration " + duration + " is no number");
+        seconds = seconds * 60 + digits.toInt();
+    }
+    return seconds;
+}
+
+bool Is_Unused_Slot(QStringView entry)
+{
+    return entry.count(u'0') == entry.size() || entry.count(u'F') == entry.size();
 }
 
 Overspeed_Event_Entry Overspeed_Event_Entry::From_Text(QStringView entry)

@@ -4,7 +4,7 @@
 #include <vector>
 
 // The event strings: entries of fixed length without separators. Times are decimal and stay texts, as
-// stored; only the speeds are hexadecimal.
+// stored; only the speeds are hexadecimal. Of an entry cut short, the last fields are taken from its end.
 
 namespace tavik {
 
@@ -35,6 +35,9 @@ struct Period_Event_Entry {
     bool Is_Padding() const { return start == u"000000"; }
     /// 0 when the duration is garbled.
     int Duration_Seconds() const;
+    /// Hours, minutes and seconds each as a number, those that a cut-short entry lacks as 0. Throws where
+    /// one is no number.
+    int Counted_Duration_Seconds() const;
 };
 
 /// A minute above the speed limit.
@@ -56,6 +59,25 @@ std::vector<Entry> Read_Events(QStringView text)
     entries.reserve(text.size() / Entry::length);
     for (; text.size() >= Entry::length; text = text.sliced(Entry::length))
         entries.push_back(Entry::From_Text(text.first(Entry::length)));
+    return entries;
+}
+
+/// A pack keeps all the slots of its lists, filling the unused ones with "0" or with "F".
+bool Is_Unused_Slot(QStringView entry);
+
+enum class Slots { All, Used };
+
+/// Every entry of an event string, a last one that is cut short read from the characters that are there.
+template <class Entry>
+std::vector<Entry> Read_Events_To_The_End(QStringView text, Slots kept = Slots::All)
+{
+    std::vector<Entry> entries;
+    entries.reserve((text.size() + Entry::length - 1) / Entry::length);
+    for (; !text.isEmpty(); text = text.mid(Entry::length)) {
+        const QStringView entry = text.left(Entry::length);
+        if (kept == Slots::All || !Is_Unused_Slot(entry))
+            entries.push_back(Entry::From_Text(entry));
+    }
     return entries;
 }
 

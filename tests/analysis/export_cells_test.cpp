@@ -1,0 +1,128 @@
+#include "analysis/frmreport_main.h"
+#include "analysis/frmreport_reference.h"
+#include "platform/grid.h"
+#include "sample/sample_fleet.h"
+#include "store/rows.h"
+#include "store/schema.h"
+#include "support/window_test.h"
+#include "support/xlsx.h"
+
+namespace tavik::analysis {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Car "001001" and driver "000101" on one day; each workbook is started from its window.
+class Export_Cells : public Window_Test {
+protected:
+    Export_Cells() { fleet.Store(); }
+
+    void Store(const QString& table, const Value& text) const
+    {
+        Save_Row(Db(), table, key.Text(), {{2, text}});
+    }
+
+    /// Picks the day's trip in the window in front and presses `button`.
+    void Start(const QString& button)
+    {
+        QWidget& window = *Front();
+        Enter_Date(window, "TDBDate1_0", fleet.first_day);
+        Enter_Date(window, "TDBDate1_1", fleet.first_day);
+        Click_Cell(Control<Grid>(window, "TDBGrid1"), 1, 0);
+        Click(window, button);
+    }
+
+    Xlsx Analysed(Analysis kind)
+    {
+        Open_Analysis(kind);
+        Start("Command1_0");
+        EXPECT_THAT(Take_Messages(), IsEmpty());
+        return Take_Workbook(opened_files);
+    }
+
+    void Sum(Summary kind)
+    {
+        Open_Summary(kind);
+        Start("Command1_2");
+    }
+
+    Xlsx Summed(Summary kind)
+    {
+        Sum(kind);
+        EXPECT_THAT(Take_Messages(), IsEmpty());
+        return Take_Workbook(opened_files);
+    }
+
+    const Sample_Fleet fleet{.cars = 1, .days = 1, .has_day_files = false};
+    const Trip_Key key = fleet.Key(0, 0);
+};
+
+TEST_F(Export_Cells, Event_Lists_Read_A_Last_Entry_Cut_Short_From_What_Is_There)
+{
+    struct Case {
+        Analysis kind;
+        QString table;
+        QString events;
+        QStringList rows;
+    };
+    const Case cases[]{
+        {Analysis::Overspeeds, Table::Overspeeds, "0931500931", {"24-03-01|09:31|#80|09:31|#0"}},
+        {Analysis::Overspeeds, Table::Overspeeds, "23FF50", {"24-03-01|23:FF|#80"}},
+        {Analysis::Quick_Brakes,
+         Table::Quick_Brakes,
+         "2359595000"
+         "0000000000"
+         "0812340A",
+         {"24-03-01|23:59:59|#80|#0", "24-03-01|08:12:34|#10|#10"}},
+        {Analysis::Quick_Accelerations,
+         Table::Quick_Accelerations,
+         "0812345000"
+         "00000",
+         {"24-03-01|08:12:34|#80|#0"}},
+        {Analysis::Idles,
+         Table::Idles,
+         "083015084500001445"
+         "0900000910",
+         {"240301|08:30:15|08:45:00|00:14:45|09:00:00||00:09:10"}},
+        {Analysis::Long_Overspeeds,
+         Table::Long_Overspeeds,
+         "083015084500001445"
+         "FFFFFFF",
+         {"24-03-01|08:30:15|08:45:00|00:14:45"}},
+    };
+    for (const auto& [kind, table, events, rows] : cases) {
+        Store(table, events);
+        EXPECT_EQ(Analysed(kind).Rows(5), rows) << events;
+    }
+}
+
+TEST_F(Export_Cells, Idle_Times_Add_A_Last_Duration_Cut_Short)
+{
+    Save_Row(Db(), Table::Trips, key.Text(), {{12, 2}});
+    Store(Table::Idles, "083015084500001445"
+                        "0900000910");
+    EXPECT_EQ(Summed(Summary::Driver_Days).Cell("O6"), "00:23:55");
+    EXPECT_EQ(Summed(Summary::Driver_Totals).Cell("P6"), "0 : 23:55");
+    EXPECT_EQ(Summed(Summary::Car_Totals).Cell("M6"), "0 : 23:55");
+}
+
+TEST_F(Export_Cells, Idle_Times_End_The_Run_At_A_Duration_That_Is_No_Number)
+{
+    Save_Row(Db(), Table::Trips, key.Text(), {{12, 2}});
+    Store(Table::Idles, "083015084500001445"
+                        "08301508450000FF45");
+    for (const Summary kind : {Summary::Driver_Days, Summary::Driver_Totals}) {
+        Sum(kind);
+        EXPECT_THAT(Take_Boxes(), IsEmpty());
+        EXPECT_THAT(Take_Errors(), ElementsAre(Site::Spreadsheet_Export));
+        EXPECT_THAT(opened_files, IsEmpty());
+    }
+    Sum(Summary::Car_Totals);
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("Error 발생")));
+    EXPECT_THAT(Take_Errors(), ElementsAre(Site::Exports));
+    EXPECT_THAT(opened_files, IsEmpty());
+}
+
+} // namespace
+} // namespace tavik::analysis
