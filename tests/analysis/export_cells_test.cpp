@@ -124,5 +124,25 @@ TEST_F(Export_Cells, Idle_Times_End_The_Run_At_A_Duration_That_Is_No_Number)
     EXPECT_THAT(opened_files, IsEmpty());
 }
 
+TEST_F(Export_Cells, Daily_Rows_Leave_A_Count_Or_Band_Empty_That_Is_Null)
+{
+    std::vector<Field_Value> nulls;
+    for (const int field : {9, 10, 11, 12, 13, 15, 16, 17})
+        nulls.push_back({field, Value()});
+    Save_Row(Db(), Table::Trips, key.Text(), nulls);
+
+    const auto columns = [](const Xlsx& book, const QString& from, const QString& to, int row) {
+        QStringList cells;
+        for (char column = from[0].toLatin1(); column <= to[0].toLatin1(); ++column)
+            cells << book.Cell(QString("%1%2").arg(column).arg(row));
+        return cells.join('|');
+    };
+    const Xlsx driver_days = Summed(Summary::Driver_Days);
+    EXPECT_EQ(columns(driver_days, "G", "O", 6), "||||||||");
+    EXPECT_NE(driver_days.Cell("P6"), "");
+    EXPECT_EQ(columns(Summed(Summary::Car_Days), "F", "J", 6), "||||");
+    EXPECT_EQ(columns(Summed(Summary::All_Car_Days), "F", "J", 4), "||||");
+}
+
 } // namespace
 } // namespace tavik::analysis

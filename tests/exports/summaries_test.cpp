@@ -71,11 +71,10 @@ TEST_F(Summaries, A_Cars_Days_And_All_Cars_Days_Come_In_Date_Order)
                     "Operating date|Driver Code|Operation Details|||Bad operation|||||평점",
                     "||Beginning time|Ending time|Driving distance|Overspeed|Quick speed_up|Quick brake|"
                     "Long_term overspeed|IDLE",
-                    "24-03-01|000002|||#0|#0|#0|#0|#0|#1|#0",
-                    "24-03-05|000007|08:15|10:20|#34.5|#4|#5|#6|#7|#2|#90",
+                    "24-03-01|000002|||#0|||||#1|#0", "24-03-05|000007|08:15|10:20|#34.5|#4|#5|#6|#7|#2|#90",
                     "24-03-05|000002|22:00|01:00|#34.5|#4|#5|#6|#7|#0|#70"));
     EXPECT_THAT(Run(Export_Car_Day_All).Rows(4),
-                ElementsAre("24-03-01|001234|||#0|#0|#0|#0|#0|#1|#0",
+                ElementsAre("24-03-01|001234|||#0|||||#1|#0",
                             "24-03-05|001234|08:15|10:20|#34.5|#4|#5|#6|#7|#2|#90",
                             "24-03-05|000900|11:00|12:00|#34.5|#4|#5|#6|#7|#1|#91",
                             "24-03-05|001234|22:00|01:00|#34.5|#4|#5|#6|#7|#0|#70"));
