@@ -6,7 +6,7 @@
 namespace tavik::analysis {
 
 struct Listed_Event {
-    /// Only the first event of its kind has one.
+    /// Only the first event of its kind has one, and the last row when it holds a title alone.
     QString title;
     QString time;
     QString content;

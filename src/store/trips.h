@@ -53,5 +53,7 @@ std::vector<Trip_Summary> Load_Trip_Summaries(Database& db, const Trip_Filter& f
 
 /// The trip's per-minute string or event string in that table; empty without one.
 QString Load_Trip_Text(Database& db, const QString& table, const Trip_Key& key);
+/// As `Load_Trip_Text`, but nothing when the table holds no row for the trip. Null reads as empty.
+std::optional<QString> Find_Trip_Text(Database& db, const QString& table, const Trip_Key& key);
 
 } // namespace tavik

@@ -382,6 +382,39 @@ TEST_F(Chart_Windows, Events_Are_Listed_By_Kind_And_Lead_To_Their_Second)
     EXPECT_EQ(Cells({2, 3, 13}), "10 : 30 : 20|40|급제동");
 }
 
+TEST_F(Chart_Windows, A_Kind_Without_Events_Keeps_Its_Title_Only_Until_A_Later_Kind_Has_A_Row)
+{
+    struct Case {
+        std::map<QString, QString> stored; ///< the tables not named hold no row for the trip
+        QStringList rows;
+    };
+    const Case cases[]{
+        {{{Table::Quick_Brakes, QString(20, '0')}}, {"급제동||"}},
+        {{{Table::Quick_Brakes, QString(10, '0')}, {Table::Long_Overspeeds, "101500102130000630"}},
+         {"장기과속|10:15:00 ~  10:21:30|지속시간 : 00:06:30"}},
+        {{{Table::Quick_Brakes, "1030205A28"}, {Table::Idles, QString(18, '0')}, {Table::Overspeeds, ""}},
+         {"급제동|10:30:20|속도 90km/h => 40 km/h", "과속||"}},
+        {{{Table::Quick_Accelerations, ""}, {Table::Overspeeds, "0815A0"}}, {"과속|08:15|속도 160km/h"}},
+    };
+    QWidget& day = Preview(Analysis::Day_Chart);
+    for (int index = 0; const auto& [stored, expected] : cases) {
+        for (const QString& table : {Table::Quick_Brakes, Table::Quick_Accelerations, Table::Long_Overspeeds,
+                                     Table::Idles, Table::Overspeeds})
+            if (stored.contains(table))
+                Save_Row(Db(), table, key.Text(), {{2, stored.at(table)}});
+            else
+                Delete_Row(Db(), table, key.Text());
+        frame.setCurrentWidget(&day);
+        Click(day, "Command1_1");
+        const auto& grid = Control<Grid>(*Front(), "VSFlexGrid1");
+        QStringList rows;
+        for (int row = 4; row < grid.Rows(); ++row)
+            rows << Row_Texts(grid, row).first(3).join('|');
+        EXPECT_EQ(rows, expected) << "case " << index;
+        ++index;
+    }
+}
+
 TEST_F(Chart_Windows, Events_Of_Another_Day_Replace_The_List_That_Is_Open)
 {
     const Sample_Fleet earlier{.cars = 1, .days = 1, .first_day = {2024, 2, 27}};
@@ -405,7 +438,8 @@ TEST_F(Chart_Windows, Events_Of_Another_Day_Replace_The_List_That_Is_Open)
         rows << Row_Texts(grid, row).join('|');
     EXPECT_THAT(rows, testing::ElementsAre("자동차 코드|001001|운전자 코드|000101",
                                            "운행일|24-02-27|운전자명|", "운행실태|시   간|내용|내용",
-                                           "급제동|12:00:00|속도 90km/h => 40 km/h|속도 90km/h => 40 km/h"));
+                                           "급제동|12:00:00|속도 90km/h => 40 km/h|속도 90km/h => 40 km/h",
+                                           "과속|||"));
 }
 
 TEST_F(Chart_Windows, Openers_That_Print_Name_Themselves_As_The_Charts_Parent)
