@@ -97,11 +97,10 @@ TEST_F(Export_Cells, Event_Lists_Read_A_Last_Entry_Cut_Short_From_What_Is_There)
     }
 }
 
-TEST_F(Export_Cells, Idle_Times_Add_A_Last_Duration_Cut_Short)
+TEST_F(Export_Cells, Idle_Times_Add_A_Last_Duration_Cut_Short_And_Pass_Over_Unused_Slots)
 {
     Save_Row(Db(), Table::Trips, key.Text(), {{12, 2}});
-    Store(Table::Idles, "083015084500001445"
-                        "0900000910");
+    Store(Table::Idles, "083015084500001445" + QString(18, 'F') + "0900000910");
     EXPECT_EQ(Summed(Summary::Driver_Days).Cell("O6"), "00:23:55");
     EXPECT_EQ(Summed(Summary::Driver_Totals).Cell("P6"), "0 : 23:55");
     EXPECT_EQ(Summed(Summary::Car_Totals).Cell("M6"), "0 : 23:55");
