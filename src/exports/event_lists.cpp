@@ -52,7 +52,7 @@ QString Second_As_Recorded(const QString& hhmmss)
 std::vector<Cells> Read_Overspeeds(const QString& events)
 {
     std::vector<Cells> cells;
-    for (const auto& entry : Read_Events_To_The_End<Overspeed_Event_Entry>(events))
+    for (const auto& entry : Read_Events<Overspeed_Event_Entry>(events, Cut_Short::Read))
         cells.push_back({Minute_As_Recorded(entry.time), entry.speed});
     return cells;
 }
@@ -60,7 +60,7 @@ std::vector<Cells> Read_Overspeeds(const QString& events)
 std::vector<Cells> Read_Periods(const QString& events)
 {
     std::vector<Cells> cells;
-    for (const auto& entry : Read_Events_To_The_End<Period_Event_Entry>(events, Slots::Used))
+    for (const auto& entry : Read_Events<Period_Event_Entry>(events, Cut_Short::Read, Slots::Used))
         cells.push_back(
             {Hhmmss_To_Text(entry.start), Hhmmss_To_Text(entry.end), Hhmmss_To_Text(entry.duration)});
     return cells;
@@ -69,7 +69,7 @@ std::vector<Cells> Read_Periods(const QString& events)
 std::vector<Cells> Read_Speed_Changes(const QString& events)
 {
     std::vector<Cells> cells;
-    for (const auto& entry : Read_Events_To_The_End<Speed_Change_Event_Entry>(events, Slots::Used))
+    for (const auto& entry : Read_Events<Speed_Change_Event_Entry>(events, Cut_Short::Read, Slots::Used))
         cells.push_back({Second_As_Recorded(entry.time), entry.speed_before, entry.speed_after});
     return cells;
 }

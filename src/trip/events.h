@@ -51,30 +51,24 @@ struct Overspeed_Event_Entry {
     QString Text() const;
 };
 
-/// Every entry of an event string, padding included. An incomplete last entry is ignored.
-template <class Entry>
-std::vector<Entry> Read_Events(QStringView text)
-{
-    std::vector<Entry> entries;
-    entries.reserve(text.size() / Entry::length);
-    for (; text.size() >= Entry::length; text = text.sliced(Entry::length))
-        entries.push_back(Entry::From_Text(text.first(Entry::length)));
-    return entries;
-}
-
 /// A pack keeps all the slots of its lists, filling the unused ones with "0" or with "F".
 bool Is_Unused_Slot(QStringView entry);
 
 enum class Slots { All, Used };
+/// What becomes of a last entry that is shorter than the others.
+enum class Cut_Short { Ignored, Read };
 
-/// Every entry of an event string, a last one that is cut short read from the characters that are there.
+/// The entries of an event string. A last entry cut short is read from the characters that are there,
+/// or left out.
 template <class Entry>
-std::vector<Entry> Read_Events_To_The_End(QStringView text, Slots kept = Slots::All)
+std::vector<Entry> Read_Events(QStringView text, Cut_Short last = Cut_Short::Ignored, Slots kept = Slots::All)
 {
     std::vector<Entry> entries;
     entries.reserve((text.size() + Entry::length - 1) / Entry::length);
     for (; !text.isEmpty(); text = text.mid(Entry::length)) {
         const QStringView entry = text.left(Entry::length);
+        if (entry.size() < Entry::length && last == Cut_Short::Ignored)
+            break;
         if (kept == Slots::All || !Is_Unused_Slot(entry))
             entries.push_back(Entry::From_Text(entry));
     }
