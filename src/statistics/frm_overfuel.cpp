@@ -116,7 +116,7 @@ void frm_overfuel::Over_Fuel_Query()
     const auto reference_speed = m_reference_speed->Number();
     const auto rates = Entered_Rates();
     if (!reference_speed || !rates)
-        return Complain(processing_error);
+        return Tell(processing_error);
     Show_Costs(Fuel_Waste_By_Car(g_Cls_DB->Connection(), Month_Key_Range(m_month->currentText()),
                                  {To_Whole(*reference_speed), g_Cls_Config->B_Val12}, Keep_Painting),
                *rates);

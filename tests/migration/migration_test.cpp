@@ -206,7 +206,7 @@ TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
         const std::vector<Message> told = Start();
         ASSERT_EQ(told.size(), 1U);
         EXPECT_TRUE(told[0].text.contains(cause)) << told[0].text.toStdString();
-        EXPECT_EQ(told[0].icon, Message::Icon::Critical);
+        EXPECT_EQ(told[0].icon, Message::Icon::None);
         EXPECT_EQ(Take_Errors(), sites);
     };
     Click(Open<frm_dbmove>(), "SSOption3");

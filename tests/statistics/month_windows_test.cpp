@@ -194,7 +194,7 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
     for (const QString input : {"Text1", "Text3", "Text4", "Text5", "Text6"}) {
         Type(window, input, "");
         EXPECT_THAT(Query(), IsEmpty());
-        EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류"}) << input;
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류"))) << input;
         Type(window, input, "1");
     }
     Type(window, "Combo4", "2023/01");
