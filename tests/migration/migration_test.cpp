@@ -213,6 +213,10 @@ TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
     expect_failure("tavik.mdb", {Site::DB_RSet_D_D, Site::Migration});
 
     Pick("Cmd2", Make_Source());
+    Database(Path("source.mdb")).Execute("DROP TABLE S_D2");
+    expect_failure("S_D2", {Site::DB_RSet_D_D, Site::Migration});
+
+    Pick("Cmd2", Make_Source());
     Database(Path("source.mdb")).Execute("INSERT INTO S_D1 (D_F1, D_F6) VALUES ('000002', '101')");
     Refuse_Writes(Table::Drivers);
     expect_failure("refused");
