@@ -86,15 +86,18 @@ std::optional<Fuel_Rates> frm_overfuel::Entered_Rates() const
     const auto price = m_price->Number();
     if (!brake || !acceleration || !idle || !price)
         return std::nullopt;
-    return Fuel_Rates{*brake, *acceleration, *idle, *price};
+    return Fuel_Rates{.cc_per_quick_brake = static_cast<float>(*brake),
+                      .cc_per_quick_acceleration = static_cast<float>(*acceleration),
+                      .cc_per_idle_minute = static_cast<float>(*idle),
+                      .price_per_litre = static_cast<float>(*price)};
 }
 
 void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Rates& rates)
 {
-    double total = 0;
+    float total = 0; // in single precision, rounded again after each car
     for (const Fuel_Waste& waste : cars) {
         const double cost = Waste_Cost(waste, rates);
-        total += cost;
+        total = static_cast<float>(total + cost);
         Write_Row({QString::number(Written_Rows() + 1), waste.car,
                    QString::number(To_Whole(waste.overspeed_kilometres)), QString::number(waste.quick_brakes),
                    QString::number(waste.quick_accelerations), QString::number(waste.idle_minutes),

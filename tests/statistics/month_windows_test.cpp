@@ -201,6 +201,32 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
     EXPECT_THAT(Query(), IsEmpty());
 }
 
+TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
+{
+    struct Case {
+        std::vector<Field_Value> sums;
+        std::vector<std::pair<QString, QString>> rates;
+        QStringList rows;
+    };
+    using namespace field;
+    const Case cases[] = {{.sums = {{idles, 1}},
+                           .rates = {{"Text4", "7"}, {"Text6", "1430"}},
+                           .rows = {"1|000003|0|0|0|5|50.0", "|소 계|||||50.0"}},
+                          {.sums = {{brakes, 8192}, {accelerations, 1}, {idles, 0}},
+                           .rates = {{"Text3", "0.05"}, {"Text4", "0"}, {"Text5", "1"}, {"Text6", "1000"}},
+                           .rows = {"1|000003|0|8192|1|0|8,192.1", "|소 계|||||8,192.0"}}};
+    const Trip_Key april{"000003", "000007", "240410"};
+    for (const Case& test : cases) {
+        Put_Trip(april, test.sums);
+        QWidget& window = Open<frm_overfuel>();
+        Type(window, "Combo4", "2024/04");
+        for (const auto& [input, text] : test.rates)
+            Type(window, input, text);
+        EXPECT_EQ(Query(), test.rows);
+        window.close();
+    }
+}
+
 TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)
 {
     QWidget& window = Open<frm_overfuel>();
