@@ -201,6 +201,29 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
     EXPECT_THAT(Query(), IsEmpty());
 }
 
+TEST_F(Month_Windows, Count_Overspeed_Above_The_Reference_Speed_As_Typed_Rounded_Halves_To_Even)
+{
+    const Trip_Key fast{"000002", "000008", "240201"};
+    Put_Text(Table::Speeds, fast, "555A"); // 85 and 90 km/h
+    Put_Text(Table::Distances, fast, "1015");
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"80.5", "80.5", "87.5"}, {"84.5", "84.5", "87.5"}, {"85.5", "85.5", "52.5"}, {"89.5", "89.5", "0.0"},
+        {"-5", "-5", "87.5"},     {"8a5", "85", "52.5"},    {"40000", "40000", {}},   {"", "", {}}};
+    QWidget& window = Open<frm_overfuel>();
+    Type(window, "Combo4", "2024/02");
+    for (const auto& [typed, shown, cost] : cases) {
+        Type(window, "Text1", typed);
+        EXPECT_EQ(Text_Of(window, "Text1"), shown) << typed;
+        const QStringList rows = Query();
+        if (!cost.isEmpty()) {
+            EXPECT_EQ(rows.value(0).section('|', 6), cost) << typed;
+        } else {
+            EXPECT_THAT(rows, IsEmpty()) << typed;
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류"))) << typed;
+        }
+    }
+}
+
 TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
 {
     struct Case {
