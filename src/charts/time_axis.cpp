@@ -50,7 +50,8 @@ Time_Axis Hour_Axis(const Chart_State& chart)
     return Axis_Of(chart, whole_hour, Text::Minute_Unit, Text::Second_Unit);
 }
 
-void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid)
+void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid,
+                    Crowding crowding)
 {
     if (axis.empty())
         return;
@@ -67,9 +68,10 @@ void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString
     const auto inner_label = [&](int line) {
         return has_units ? axis[line].Text() : QString::number(axis[line].number);
     };
-    // An end gives up its unit before the label beside it has to give up its place.
     const auto end_label = [&](const Time_Label& label, const std::function<double(const QString&)>& room) {
-        return reach(label.Text()) <= room(label.Text()) ? label.Text() : QString::number(label.number);
+        const bool is_shortened =
+            crowding == Crowding::Shortens_Ends && reach(label.Text()) > room(label.Text());
+        return is_shortened ? QString::number(label.number) : label.Text();
     };
 
     const double second_left = g_Graph_Left + step - reach(inner_label(1));

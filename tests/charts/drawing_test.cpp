@@ -130,6 +130,13 @@ TEST_F(Charts, Label_The_Time_Axis_By_Their_Zoom)
     Zoom(15, 16);
     DB_3600_DB(db, "00", hour);
     EXPECT_EQ(axis(hour), "2024-03-01  08시 15분 5초 10초 15초 20초 25초 30초 35초 40초 45초 50초 55초 16분");
+    // The hour keeps the units at its ends and leaves out the minute that has no room beside them.
+    Zoom(0, 60);
+    DB_3600_DB(db, "00", hour);
+    QStringList minutes{"2024-03-01  08시", "0분"};
+    for (int minute = 1; minute < 59; ++minute)
+        minutes << QString::number(minute);
+    EXPECT_EQ(axis(hour), minutes.join(' ') + " 60분");
 }
 
 TEST_F(Charts, Label_Every_Hour_Of_The_Day_Apart_At_Every_Size_And_In_Every_Language)
