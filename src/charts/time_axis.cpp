@@ -3,7 +3,6 @@
 #include "strings/common.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace tavik::charts {
 namespace {
@@ -68,15 +67,13 @@ void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString
     const auto inner_label = [&](int line) {
         return has_units ? axis[line].Text() : QString::number(axis[line].number);
     };
-    const auto end_label = [&](const Time_Label& label, const std::function<double(const QString&)>& room) {
-        const bool is_shortened =
-            crowding == Crowding::Shortens_Ends && reach(label.Text()) > room(label.Text());
-        return is_shortened ? QString::number(label.number) : label.Text();
+    const auto end_label = [&](const Time_Label& label, bool has_room) {
+        return has_room || crowding == Crowding::Leaves_Out ? label.Text() : QString::number(label.number);
     };
 
+    const QString full_first = axis.front().Text();
     const double second_left = g_Graph_Left + step - reach(inner_label(1));
-    const QString first =
-        end_label(axis.front(), [&](const QString&) { return second_left - space - g_Graph_Left; });
+    const QString first = end_label(axis.front(), g_Graph_Left + reach(full_first) + space <= second_left);
     const double first_reach = reach(first);
     target.Print_Fitted(
         {QPointF(g_Graph_Gap, top), QPointF(g_Graph_Left - first_reach - 2 * space, top + height)}, caption);
@@ -85,9 +82,10 @@ void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString
     const auto last_x = [&](const QString& label) {
         return std::min<double>(g_Graph_Right, target.ScaleWidth() - space - reach(label));
     };
+    const QString full_last = axis.back().Text();
     const double before_last_right = g_Graph_Right - step + reach(inner_label(divisions - 1));
-    const QString last = end_label(
-        axis.back(), [&](const QString& label) { return last_x(label) - before_last_right - space; });
+    const QString last =
+        end_label(axis.back(), last_x(full_last) - reach(full_last) >= before_last_right + space);
     const double last_left = last_x(last) - reach(last);
     target.Print_At(last_x(last), top, last, Qt::AlignHCenter);
 
