@@ -7,6 +7,7 @@
 #include "charts/geometry.h"
 #include "charts/series.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 #include "reports/chart_pages.h"
 #include "shell/controls.h"
@@ -16,6 +17,7 @@
 #include "shell/window_registry.h"
 #include "strings/analysis.h"
 #include "strings/common.h"
+#include "trip/day_time.h"
 
 #include <algorithm>
 
@@ -51,6 +53,16 @@ QString Clock_Text(const QString& hhmm)
 {
     const QString padded = hhmm.isEmpty() ? hhmm : Pad4(hhmm);
     return padded.left(2) + " : " + padded.mid(2);
+}
+
+/// The read-out cannot tell where a trip lies whose times it cannot read. A missing end is midnight.
+Minute_Range Readable_Span(const Trip_State& trip)
+{
+    const bool is_readable =
+        Is_Digits(trip.StartTime) && Hhmm_Minutes(Pad4(trip.StartTime)) && Hhmm_Minutes(Pad4(trip.EndTime));
+    if (!is_readable)
+        throw Error("The trip's times " + trip.StartTime + " to " + trip.EndTime + " cannot be read");
+    return Trip_Span(trip);
 }
 
 QString Shortest(const QString& number)
@@ -146,7 +158,7 @@ void frmReport_Operation::Show_Trip()
 /// The minutes' distances are rounded, so their sum may pass the day's total: it is held there.
 QString frmReport_Operation::Distance_At(int minute) const
 {
-    const auto [start, end] = Trip_Span(*g_Cls_DB);
+    const auto [start, end] = Readable_Span(*g_Cls_DB);
     const QString total = Cell(day_distance_cell).text();
     if (minute >= end)
         return total;

@@ -51,10 +51,10 @@ public:
         target.FontSize = m_font_size;
     }
 
-    void Time_Grid(const Time_Axis& axis, const QString& caption, int points_smaller) const
+    void Time_Grid(const Time_Axis& axis, const QString& caption, int points_smaller, Crowding crowding) const
     {
         const QScopedValueRollback font(m_target.FontSize, m_font_size - points_smaller);
-        Draw_Time_Axis(m_target, axis, caption, m_grid);
+        Draw_Time_Axis(m_target, axis, caption, m_grid, crowding);
     }
 
     void Grid_Row(double y) const { m_target.Line(g_Graph_Left, y, g_Graph_Right, y, m_grid); }
@@ -154,7 +154,8 @@ void Picture_Base_Draw(const Trip_State& trip, const Chart_State& chart, Drawing
     Guard(Site::Draw_Chart_Frame, [&] {
         constexpr int half_stroke_km = 5;
         Frame frame(chart, target, colours::light_grey);
-        frame.Time_Grid(Day_Axis(chart), To_Dashed_Date2(trip.StartDay), 0);
+        // Every hour of the day keeps its label.
+        frame.Time_Grid(Day_Axis(chart), To_Dashed_Date2(trip.StartDay), 0, Crowding::Shortens_Ends);
         frame.Value_Grid();
         frame.Scale_Row(Make_Y_D(half_stroke_km), half_stroke_km);
         frame.Finish();
@@ -167,7 +168,8 @@ void Picture_Base_Draw_360(const Trip_State& trip, const Chart_State& chart, Dra
     Guard(Site::Draw_Chart_Frame, [&] {
         const QString hour = trip.Sec_EndTime.left(2) + QString(Text::Hour_Unit);
         Frame frame(chart, target, colours::white);
-        frame.Time_Grid(Hour_Axis(chart), To_Dashed_Date2(trip.Sec_EndDay) + "  " + hour, 1);
+        frame.Time_Grid(Hour_Axis(chart), To_Dashed_Date2(trip.Sec_EndDay) + "  " + hour, 1,
+                        Crowding::Leaves_Out);
         frame.Value_Grid();
         if (chart.Out_Direction == on_whole_page)
             for (const double row : {1.5, 4.5})

@@ -49,7 +49,8 @@ Time_Axis Hour_Axis(const Chart_State& chart)
     return Axis_Of(chart, whole_hour, Text::Minute_Unit, Text::Second_Unit);
 }
 
-void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid)
+void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid,
+                    Crowding crowding)
 {
     if (axis.empty())
         return;
@@ -58,30 +59,45 @@ void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString
     const double height = target.TextHeight(caption);
     const double top = g_Graph_Bottom + height / 2;
     const double space = target.TextWidth("0") / 4;
-
-    const QString first = axis.front().Text();
-    const double first_reach = target.TextWidth(first) / 2;
-    target.Print_Fitted(
-        {QPointF(g_Graph_Gap, top), QPointF(g_Graph_Left - first_reach - 2 * space, top + height)}, caption);
-    target.Print_At(g_Graph_Left, top, first, Qt::AlignHCenter);
-
-    const QString last = axis.back().Text();
-    const double last_reach = target.TextWidth(last) / 2;
-    const double last_x = std::min<double>(g_Graph_Right, target.ScaleWidth() - space - last_reach);
-    target.Print_At(last_x, top, last, Qt::AlignHCenter);
+    const auto reach = [&](const QString& label) { return target.TextWidth(label) / 2; };
 
     const bool has_units = std::all_of(axis.begin() + 1, axis.end() - 1, [&](const Time_Label& label) {
         return label.unit.isEmpty() || target.TextWidth(label.Text()) + space <= step;
     });
+    const auto inner_label = [&](int line) {
+        return has_units ? axis[line].Text() : QString::number(axis[line].number);
+    };
+    const auto end_label = [&](const Time_Label& label, bool has_room) {
+        return has_room || crowding == Crowding::Leaves_Out ? label.Text() : QString::number(label.number);
+    };
+
+    const QString full_first = axis.front().Text();
+    const double second_left = g_Graph_Left + step - reach(inner_label(1));
+    const QString first = end_label(axis.front(), g_Graph_Left + reach(full_first) + space <= second_left);
+    const double first_reach = reach(first);
+    target.Print_Fitted(
+        {QPointF(g_Graph_Gap, top), QPointF(g_Graph_Left - first_reach - 2 * space, top + height)}, caption);
+    target.Print_At(g_Graph_Left, top, first, Qt::AlignHCenter);
+
+    const auto last_x = [&](const QString& label) {
+        return std::min<double>(g_Graph_Right, target.ScaleWidth() - space - reach(label));
+    };
+    const QString full_last = axis.back().Text();
+    const double before_last_right = g_Graph_Right - step + reach(inner_label(divisions - 1));
+    const QString last =
+        end_label(axis.back(), last_x(full_last) - reach(full_last) >= before_last_right + space);
+    const double last_left = last_x(last) - reach(last);
+    target.Print_At(last_x(last), top, last, Qt::AlignHCenter);
+
     double free_from = g_Graph_Left + first_reach + space;
     for (int line = 1; line < divisions; ++line) {
         const double x = g_Graph_Left + line * step;
         target.Line(x, g_Graph_Top, x, g_Graph_Bottom, grid);
-        const QString label = has_units ? axis[line].Text() : QString::number(axis[line].number);
-        const double reach = target.TextWidth(label) / 2;
-        if (x - reach >= free_from && x + reach + space <= last_x - last_reach) {
+        const QString label = inner_label(line);
+        const double label_reach = reach(label);
+        if (x - label_reach >= free_from && x + label_reach + space <= last_left) {
             target.Print_At(x, top, label, Qt::AlignHCenter);
-            free_from = x + reach + space;
+            free_from = x + label_reach + space;
         }
     }
 }

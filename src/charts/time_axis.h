@@ -18,8 +18,16 @@ using Time_Axis = std::vector<Time_Label>;
 Time_Axis Day_Axis(const Chart_State& chart);
 Time_Axis Hour_Axis(const Chart_State& chart);
 
-/// The grid lines, and under the chart their labels and, left of them, the caption. Labels that have no
-/// room drop their unit, and are left out when that is not enough.
-void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid);
+/// What gives way where the labels of the lines have no room, once the inner labels have dropped their unit.
+enum class Crowding {
+    /// An inner label that still has no room is left out.
+    Leaves_Out,
+    /// First the labels at the ends drop their unit, so that the labels beside them have room.
+    Shortens_Ends,
+};
+
+/// The grid lines, and under the chart their labels and, left of them, the caption.
+void Draw_Time_Axis(Drawing_Target& target, const Time_Axis& axis, const QString& caption, Colour grid,
+                    Crowding crowding);
 
 } // namespace tavik::charts

@@ -114,7 +114,7 @@ void Frm_st::Command2_Click()
     if (!Guard(Site::Exchange, [&] {
             is_saved = Save_Company(g_Cls_DB->Connection(), m_company->text(), m_business_number->text());
         }))
-        return Complain(Text::Save_Failed);
+        return Tell(Text::Save_Failed);
     if (is_saved)
         Tell("저장되었습니다");
 }

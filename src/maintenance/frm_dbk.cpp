@@ -56,7 +56,7 @@ void frm_DBk::Command2_Click()
     bool has_trips = false;
     if (!Guard(Site::Maintenance,
                [&] { has_trips = Delete_Impossible_Dates(g_Cls_DB->Connection(), today, follow); }))
-        return Complain(Text::Delete_Failed);
+        return Tell(Text::Delete_Failed);
     Tell(has_trips ? "DB 검사 완료 " : "데이터가 없습니다");
 }
 

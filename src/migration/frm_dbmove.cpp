@@ -120,7 +120,7 @@ void frm_dbmove::Cmd_Save_Click()
         Run_Move(*period);
     } catch (const std::exception& error) {
         m_progress->reset();
-        Complain(QString::fromUtf8(error.what()));
+        Tell(QString::fromUtf8(error.what()));
         throw;
     }
     Tell("DB 이동 완료");

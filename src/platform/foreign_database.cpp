@@ -56,17 +56,28 @@ bool Foreign_Database::Has_Table(const QString& table) const
     return m_tables.contains(table, Qt::CaseInsensitive);
 }
 
+void Foreign_Database::Require_Table(const QString& table) const
+{
+    Stored_Name(table);
+}
+
 void Foreign_Database::For_Each_Row(const QString& table, const std::function<void(const Row&)>& visit)
+{
+    const QString& name = Stored_Name(table);
+    if (!m_sqlite)
+        return For_Each_Jet_Row(m_path, name, visit);
+    for (const Row& row : m_sqlite->Query("SELECT * FROM " + Quoted(name) + " NOT INDEXED"))
+        visit(row);
+}
+
+const QString& Foreign_Database::Stored_Name(const QString& table) const
 {
     const auto name = std::ranges::find_if(m_tables, [&](const QString& candidate) {
         return candidate.compare(table, Qt::CaseInsensitive) == 0;
     });
     if (name == m_tables.end())
         throw Error(m_path + ": no table " + table);
-    if (!m_sqlite)
-        return For_Each_Jet_Row(m_path, *name, visit);
-    for (const Row& row : m_sqlite->Query("SELECT * FROM " + Quoted(*name) + " NOT INDEXED"))
-        visit(row);
+    return *name;
 }
 
 } // namespace tavik

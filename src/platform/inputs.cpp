@@ -4,7 +4,10 @@
 #include "platform/numbers.h"
 
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QValidator>
+#include <cmath>
+#include <limits>
 
 namespace tavik {
 namespace {
@@ -86,6 +89,25 @@ std::optional<double> Number_Input::Number() const
 void Number_Input::Set_Number(std::optional<double> number)
 {
     setText(number ? Format_Fixed(*number, m_decimals) : QString());
+}
+
+Whole_Input::Whole_Input(const QString& name, int initial, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignRight);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(R"(-?[0-9]*(\.[0-9]*)?)"), this));
+    setText(QString::number(initial));
+}
+
+std::optional<int> Whole_Input::Whole() const
+{
+    const auto number = Parse_Number(text());
+    if (!number)
+        return std::nullopt;
+    const double whole = std::nearbyint(*number); // to nearest, halves to even
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 } // namespace tavik

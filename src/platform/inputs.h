@@ -57,4 +57,15 @@ private:
     int m_decimals;
 };
 
+/// A 16-bit whole number, typed as a signed decimal and rounded when it is read, halves to even: "15.5"
+/// gives 16 and "80.5" gives 80. Keys that cannot lead to a number are refused, but a number of any size
+/// may be typed: one outside the range is refused when it is read, not cut to one that fits.
+class Whole_Input : public QLineEdit {
+public:
+    Whole_Input(const QString& name, int initial, QWidget* parent = nullptr);
+
+    /// Nothing while the input is empty or unfinished, or when the number is outside the range.
+    std::optional<int> Whole() const;
+};
+
 } // namespace tavik

@@ -28,7 +28,8 @@ struct Unreadable_Cell : Error {
 /// The trips of a day yymmdd that have per-minute distances, by car and driver.
 std::vector<Trip_Key> Trips_With_Distances(Database& db, const QString& day);
 
-/// The trip's periods of more than 20 km. A stop of up to `stop_limit` minutes does not end a period.
+/// The trip's periods of more than 20 km. A stop of up to `stop_limit` minutes does not end a period; with
+/// a limit of 0 or less, every stop does.
 std::vector<Drive_Period> Drive_Periods(Database& db, const Trip_Key& key, int stop_limit);
 
 } // namespace tavik::statistics

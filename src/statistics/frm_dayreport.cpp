@@ -34,9 +34,8 @@ void Tell_Failure(const Trip_Key& trip, const std::exception* error)
 frm_dayreport::frm_dayreport()
     : Statistics_Window("frm_dayreport", "일일운행정보", "list", {.kept_below = 0}),
       m_day(new Date_Input("TDBDate1")),
-      m_stop_limit(new Number_Input("Text1", 0, 9999))
+      m_stop_limit(new Whole_Input("Text1", 15))
 {
-    m_stop_limit->Set_Number(15);
     m_stop_limit->setFixedWidth(110);
     QWidget* top =
         Top_Panel({Group("SSPanel2", Captioned(Make_Label("Label1", day_caption), m_day)),
@@ -62,7 +61,7 @@ void frm_dayreport::Append(const QString& car, const std::vector<Drive_Period>& 
 
 void frm_dayreport::Day_Report_Query()
 {
-    const auto stop_limit = m_stop_limit->Number();
+    const auto stop_limit = m_stop_limit->Whole();
     if (!stop_limit)
         return Tell_Failure({}, nullptr);
 
@@ -75,7 +74,7 @@ void frm_dayreport::Day_Report_Query()
             return Tell("분석할 데이터가 없읍니다.");
         for (const Trip_Key& trip : trips) {
             current = trip;
-            Append(trip.car, Drive_Periods(db, trip, To_Whole(*stop_limit)));
+            Append(trip.car, Drive_Periods(db, trip, *stop_limit));
         }
     } catch (const std::exception& error) {
         Report_Error(Site::Statistics, error.what());

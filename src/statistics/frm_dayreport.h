@@ -22,7 +22,7 @@ private:
     void Day_Report_Excel();
 
     Date_Input* const m_day;
-    Number_Input* const m_stop_limit;
+    Whole_Input* const m_stop_limit;
 };
 
 } // namespace tavik::statistics

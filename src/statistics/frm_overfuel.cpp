@@ -18,11 +18,13 @@ constexpr int cost_column = 6;
 constexpr int title_size = 16;
 constexpr Grid_Rows rows{.at_first = 20};
 
-Number_Input* Make_Figure_Input(const QString& name, double initial, int decimals = 2)
+constexpr int figure_width = 70;
+
+Number_Input* Make_Figure_Input(const QString& name, double initial)
 {
-    auto* input = new Number_Input(name, 0, 999'999, decimals);
+    auto* input = new Number_Input(name, 0, 999'999, 2);
     input->setText(Number_Text(initial));
-    input->setFixedWidth(70);
+    input->setFixedWidth(figure_width);
     return input;
 }
 
@@ -31,12 +33,13 @@ Number_Input* Make_Figure_Input(const QString& name, double initial, int decimal
 frm_overfuel::frm_overfuel()
     : Statistics_Window("frm_overfuel", "연료 과소모 조회", "fuel", rows),
       m_month(Make_Choice_Box("Combo4")),
-      m_reference_speed(Make_Figure_Input("Text1", 80, 0)),
+      m_reference_speed(new Whole_Input("Text1", 80)),
       m_acceleration_rate(Make_Figure_Input("Text3", 5)),
       m_idle_rate(Make_Figure_Input("Text4", 20)),
       m_brake_rate(Make_Figure_Input("Text5", 5)),
       m_price(Make_Figure_Input("Text6", 1400))
 {
+    m_reference_speed->setFixedWidth(figure_width);
     QPushButton* print = Make_Button("Command5", " 출력", "print");
     On_Click(print, Site::Statistics, [this] { Command5_Click(); });
     QWidget* top = Top_Panel({Captioned(Make_Label("Label1", Text::Year_Month), m_month),
@@ -86,15 +89,18 @@ std::optional<Fuel_Rates> frm_overfuel::Entered_Rates() const
     const auto price = m_price->Number();
     if (!brake || !acceleration || !idle || !price)
         return std::nullopt;
-    return Fuel_Rates{*brake, *acceleration, *idle, *price};
+    return Fuel_Rates{.cc_per_quick_brake = static_cast<float>(*brake),
+                      .cc_per_quick_acceleration = static_cast<float>(*acceleration),
+                      .cc_per_idle_minute = static_cast<float>(*idle),
+                      .price_per_litre = static_cast<float>(*price)};
 }
 
 void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Rates& rates)
 {
-    double total = 0;
+    float total = 0; // in single precision, rounded again after each car
     for (const Fuel_Waste& waste : cars) {
         const double cost = Waste_Cost(waste, rates);
-        total += cost;
+        total = static_cast<float>(total + cost);
         Write_Row({QString::number(Written_Rows() + 1), waste.car,
                    QString::number(To_Whole(waste.overspeed_kilometres)), QString::number(waste.quick_brakes),
                    QString::number(waste.quick_accelerations), QString::number(waste.idle_minutes),
@@ -113,12 +119,12 @@ void frm_overfuel::Over_Fuel_Query()
 {
     Clear_Rows();
     m_grid->Set_Text(heading_row, cost_column, "초과 사용비");
-    const auto reference_speed = m_reference_speed->Number();
+    const auto reference_speed = m_reference_speed->Whole();
     const auto rates = Entered_Rates();
     if (!reference_speed || !rates)
-        return Complain(processing_error);
+        return Tell(processing_error);
     Show_Costs(Fuel_Waste_By_Car(g_Cls_DB->Connection(), Month_Key_Range(m_month->currentText()),
-                                 {To_Whole(*reference_speed), g_Cls_Config->B_Val12}, Keep_Painting),
+                                 {*reference_speed, g_Cls_Config->B_Val12}, Keep_Painting),
                *rates);
 }
 

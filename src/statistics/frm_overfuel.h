@@ -23,7 +23,7 @@ private:
     void Command5_Click();
 
     QComboBox* const m_month;
-    Number_Input* const m_reference_speed;
+    Whole_Input* const m_reference_speed;
     Number_Input* const m_acceleration_rate;
     Number_Input* const m_idle_rate;
     Number_Input* const m_brake_rate;

@@ -59,11 +59,15 @@ std::vector<Fuel_Waste> Fuel_Waste_By_Car(Database& db, const Period& period, co
 
 double Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates)
 {
-    const double event_cc = waste.quick_brakes * rates.cc_per_quick_brake +
-                            waste.quick_accelerations * rates.cc_per_quick_acceleration +
-                            static_cast<double>(waste.idle_minutes) * rates.cc_per_idle_minute;
-    const double overspeed_litres = waste.overspeed_kilometres / kilometres_per_litre * overspeed_surcharge;
-    return (event_cc / cc_per_litre + overspeed_litres) * rates.price_per_litre;
+    const double price = rates.price_per_litre;
+    const auto cost_of = [price](double events, float cc_per_event) {
+        return events * cc_per_event * price / cc_per_litre;
+    };
+    const auto idling =
+        static_cast<float>(cost_of(static_cast<double>(waste.idle_minutes), rates.cc_per_idle_minute));
+    return cost_of(waste.quick_brakes, rates.cc_per_quick_brake) +
+           cost_of(waste.quick_accelerations, rates.cc_per_quick_acceleration) +
+           waste.overspeed_kilometres / kilometres_per_litre * price * overspeed_surcharge + idling;
 }
 
 } // namespace tavik::statistics

@@ -28,13 +28,15 @@ struct Waste_Rules {
 std::vector<Fuel_Waste> Fuel_Waste_By_Car(Database& db, const Period& period, const Waste_Rules& rules,
                                           const std::function<void()>& after_each_car);
 
+/// Entered in single precision.
 struct Fuel_Rates {
-    double cc_per_quick_brake = 0;
-    double cc_per_quick_acceleration = 0;
-    double cc_per_idle_minute = 0;
-    double price_per_litre = 0;
+    float cc_per_quick_brake = 0;
+    float cc_per_quick_acceleration = 0;
+    float cc_per_idle_minute = 0;
+    float price_per_litre = 0;
 };
 
+/// The idle cost alone is rounded to single precision before it is added.
 double Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates);
 
 } // namespace tavik::statistics

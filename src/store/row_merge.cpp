@@ -63,6 +63,8 @@ void Merge_Tables(Database& db, Foreign_Database& source, const std::vector<Tabl
     int done = 0;
     qint64 rows = 0;
     for (const Table_Mapping& table : tables) {
+        // A missing table fails where its rows are opened, as a source that cannot be opened does.
+        Reported(Site::DB_RSet_D_D, [&] { source.Require_Table(table.source); });
         source.For_Each_Row(table.source, [&](const Row& row) {
             if (!table.accepts || table.accepts(row))
                 Merge_Row(db, table, row);

@@ -91,6 +91,25 @@ TEST_F(Chart_Windows, Day_Shows_The_Summary_And_The_Minute_Under_The_Cursor)
     EXPECT_TRUE(Picture().Shapes() == drawn);
 }
 
+TEST_F(Chart_Windows, Day_Keeps_Its_Cursor_Row_When_The_Trips_Times_Cannot_Be_Read)
+{
+    const std::pair<QString, QString> times[] = {
+        {"", "1705"}, {"ab", "1705"}, {"08ab", "1705"}, {"0830", "17ab"}};
+    for (const auto& [start, end] : times) {
+        Save_Row(Db(), Table::Trips, key.Text(), {{5, start}, {7, end}});
+        Preview(Analysis::Day_Chart);
+        const QString loaded = Cells({2, 3, 14});
+        EXPECT_EQ(loaded.section('|', 1), "0|0") << start;
+        Key(Qt::Key_Right);
+        EXPECT_EQ(Cells({2, 3, 14}), loaded) << start;
+        const std::vector<Site> errors = Take_Errors();
+        EXPECT_FALSE(errors.empty());
+        EXPECT_TRUE(std::ranges::all_of(errors, [](Site site) {
+            return site == Site::Chart_Window_Cal_Speed;
+        })) << start;
+    }
+}
+
 TEST_F(Chart_Windows, Read_Outs_Stand_Beside_Their_Captions)
 {
     Preview(Analysis::Day_Chart);

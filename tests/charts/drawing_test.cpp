@@ -2,6 +2,7 @@
 #include "charts/day_chart.h"
 #include "charts/hour_chart.h"
 #include "platform/printer.h"
+#include "strings/common.h"
 #include "support/screenshot.h"
 
 namespace tavik::charts {
@@ -129,6 +130,50 @@ TEST_F(Charts, Label_The_Time_Axis_By_Their_Zoom)
     Zoom(15, 16);
     DB_3600_DB(db, "00", hour);
     EXPECT_EQ(axis(hour), "2024-03-01  08시 15분 5초 10초 15초 20초 25초 30초 35초 40초 45초 50초 55초 16분");
+    // The hour keeps the units at its ends and leaves out the minute that has no room beside them.
+    Zoom(0, 60);
+    DB_3600_DB(db, "00", hour);
+    QStringList minutes{"2024-03-01  08시", "0분"};
+    for (int minute = 1; minute < 59; ++minute)
+        minutes << QString::number(minute);
+    EXPECT_EQ(axis(hour), minutes.join(' ') + " 60분");
+}
+
+TEST_F(Charts, Label_Every_Hour_Of_The_Day_Apart_At_Every_Size_And_In_Every_Language)
+{
+    const QSizeF report_picture(10365, 3975);
+    const std::pair<int, QSizeF> drawn[] = {{on_screen, day_chart_scale},
+                                            {on_screen, report_picture},
+                                            {in_page_band, day_chart_scale},
+                                            {in_page_band, report_picture},
+                                            {on_whole_page, day_chart_scale}};
+    db.StartDay = "240301";
+    for (const Language language : {Language::English, Language::Korean, Language::Chinese}) {
+        g_Language = language;
+        const QString unit = Text::Hour_Unit;
+        QStringList hours;
+        for (int hour_of_day = 0; hour_of_day <= whole_day; ++hour_of_day)
+            hours << QString::number(hour_of_day);
+        for (const auto& [layout, scale] : drawn) {
+            Printer printer(Orientation::Landscape);
+            Picture_Box box(float(scale.width()), float(scale.height()));
+            Drawing_Target& target = layout == on_screen ? static_cast<Drawing_Target&>(box) : printer;
+            printer.Set_Scale(scale.width(), scale.height());
+            db.Out_Direction = layout;
+            DB_1440_DB(db, {}, target);
+            std::map<double, QString> labels;
+            for (const Drawn_Text& text : target.Texts())
+                if (text.area.top() > g_Graph_Bottom && !text.text.contains('-'))
+                    labels[text.area.left()] = text.text;
+            QStringList shown;
+            for (const auto& [x, label] : labels)
+                shown << label;
+            // Where it is crowded, the last hour may give up its unit.
+            EXPECT_EQ(shown.value(0), "0" + unit);
+            EXPECT_EQ(shown.replaceInStrings(unit, ""), hours) << layout << " " << scale.width();
+            Expect_Readable(target);
+        }
+    }
 }
 
 TEST_F(Charts, Draw_A_Day_As_Speed_Marks_Distance_And_Rpm)

@@ -122,7 +122,8 @@ TEST_F(Received_Files, That_Fail_Are_Kept_And_Named_While_The_Others_Are_Taken_I
     EXPECT_EQ(Read_File(Path("exp/damaged.zip")), damaged);
     EXPECT_THAT(List_Folders(Path("pack")), ElementsAre("CAR001"));
     EXPECT_THAT(Drivers(), ElementsAre("000002 whole"));
-    EXPECT_EQ(Take_Errors(), std::vector(3, Site::Exchange));
+    EXPECT_EQ(Take_Errors(),
+              (std::vector{Site::Exchange, Site::Exchange, Site::DB_RSet_D_D, Site::Exchange}));
     const QStringList told = Take_Plain_Messages();
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("damaged.zip\nshort.vkr\na.mdb"))

@@ -195,7 +195,7 @@ TEST_F(Submission_Window, Keeps_The_Company_In_The_Configuration_Record)
     Type(window, "Text2", "9");
     Click(window, "Command2");
     EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("회사명과 사업자번호를 입력하세요"), Plain("저장되었습니다"),
-                                          Message{Text::Save_Failed, Message::Icon::Critical}));
+                                          Plain(Text::Save_Failed)));
     EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
 
     Click(window, "Command1");

@@ -235,9 +235,13 @@ TEST_F(Archives, That_Cannot_Be_Read_Or_Stored_Change_Nothing_And_Show_No_Succes
     Import({});
     Import(Put_File("empty.zip", {}));
     EXPECT_EQ(Take_Boxes(), (std::vector{Plain(Text::Select_Import_File), Plain(Text::No_Relevant_Data)}));
+    Import(lacks_a_table);
+    EXPECT_THAT(Take_Messages(), testing::IsEmpty());
+    EXPECT_THAT(Take_Errors(),
+                testing::ElementsAre(Site::DB_RSet_D_D, Site::Database_Tools_Or_Saved_File_Command));
+    EXPECT_EQ(All_Rows(), stored);
     for (const QString& archive :
-         {lacks_a_table, Path("missing.zip"), Path("other/" + name),
-          Put_File("cut/" + name, bytes.chopped(40)),
+         {Path("missing.zip"), Path("other/" + name), Put_File("cut/" + name, bytes.chopped(40)),
           Put_File("spoilt/" + name, QByteArray(bytes).replace(bytes.size() / 2, 4, "????"))}) {
         Import(archive);
         Expect_Failure({}, Site::Database_Tools_Or_Saved_File_Command);

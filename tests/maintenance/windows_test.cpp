@@ -183,6 +183,13 @@ TEST_F(Maintenance, The_Date_Check_Deletes_Only_Summaries_With_Impossible_Dates)
     Store_Only_Dates({});
     Click(window, "Command2");
     EXPECT_THAT(Take_Boxes(), ElementsAre(informing_question, Plain("데이터가 없습니다")));
+
+    Store_Only_Dates(dates);
+    Refuse_Writes(Table::Trips);
+    Click(window, "Command2");
+    EXPECT_THAT(Take_Boxes(), ElementsAre(informing_question, Plain(Text::Delete_Failed)));
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Maintenance});
+    EXPECT_EQ(Rows(Table::Trips).size(), dates.size());
 }
 
 TEST_F(Maintenance, A_Full_Database_Opens_The_Backup_Once)

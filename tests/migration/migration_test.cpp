@@ -206,11 +206,15 @@ TEST_F(Migration, That_Fails_Says_Why_Stores_No_Row_And_Can_Be_Repeated)
         const std::vector<Message> told = Start();
         ASSERT_EQ(told.size(), 1U);
         EXPECT_TRUE(told[0].text.contains(cause)) << told[0].text.toStdString();
-        EXPECT_EQ(told[0].icon, Message::Icon::Critical);
+        EXPECT_EQ(told[0].icon, Message::Icon::None);
         EXPECT_EQ(Take_Errors(), sites);
     };
     Click(Open<frm_dbmove>(), "SSOption3");
     expect_failure("tavik.mdb", {Site::DB_RSet_D_D, Site::Migration});
+
+    Pick("Cmd2", Make_Source());
+    Database(Path("source.mdb")).Execute("DROP TABLE S_D2");
+    expect_failure("S_D2", {Site::DB_RSet_D_D, Site::Migration});
 
     Pick("Cmd2", Make_Source());
     Database(Path("source.mdb")).Execute("INSERT INTO S_D1 (D_F1, D_F6) VALUES ('000002', '101')");

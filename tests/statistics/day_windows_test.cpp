@@ -84,6 +84,45 @@ TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged
     EXPECT_EQ(Query(), QStringList{"000001|24-03-20   07:59|24-03-20   08:21|42.5"});
 }
 
+TEST_F(Day_Windows, Drive_Periods_Take_The_Stop_Limit_As_Typed_Rounded_Halves_To_Even)
+{
+    // Drives of 30 minutes, with stops of 5, 16 and 60 minutes between them.
+    std::map<int, QString> cells;
+    for (const int start : {480, 515, 561, 651})
+        for (int minute = start; minute < start + 30; ++minute)
+            cells[minute] = "70";
+    Put_Text(Table::Distances, first, Minute_String(cells));
+    const QString failure = "데이터 처리 오류  차량코드 :    Date :  ";
+    const std::tuple<QString, QString, int> cases[] = {{"15", "15", 3},
+                                                       {"15.5", "15.5", 2},
+                                                       {"16.5", "16.5", 2},
+                                                       {"14.5", "14.5", 3},
+                                                       {"60", "60", 1},
+                                                       {"20000", "20000", 1},
+                                                       {"0", "0", 4},
+                                                       {"-5", "-5", 4},
+                                                       {"-32768.5", "-32768.5", 4},
+                                                       {"32767.5", "32767.5", 0},
+                                                       {"40000", "40000", 0},
+                                                       {"a1b5", "15", 3},
+                                                       {"", "", 0}};
+    QWidget& window = Open<frm_dayreport>();
+    for (const auto& [typed, shown, periods] : cases) {
+        Type(window, "Text1", "60");
+        EXPECT_EQ(Query().size(), 1);
+        Type(window, "Text1", typed);
+        EXPECT_EQ(Text_Of(window, "Text1"), shown) << typed;
+        const QStringList rows = Query();
+        if (periods > 0) {
+            EXPECT_EQ(rows.size(), periods) << typed;
+            EXPECT_THAT(Take_Boxes(), IsEmpty()) << typed;
+        } else {
+            EXPECT_EQ(rows.size(), 1) << typed << " keeps the rows before";
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain(failure))) << typed;
+        }
+    }
+}
+
 TEST_F(Day_Windows, Drive_Periods_Open_The_Database_Beside_The_Exports_For_Reading_Only)
 {
     auto& window = Open<frm_dayreport>();

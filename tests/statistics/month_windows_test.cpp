@@ -194,11 +194,60 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_The_Entered_Rates)
     for (const QString input : {"Text1", "Text3", "Text4", "Text5", "Text6"}) {
         Type(window, input, "");
         EXPECT_THAT(Query(), IsEmpty());
-        EXPECT_EQ(Take_Messages(), QStringList{"데이터 처리 오류"}) << input;
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류"))) << input;
         Type(window, input, "1");
     }
     Type(window, "Combo4", "2023/01");
     EXPECT_THAT(Query(), IsEmpty());
+}
+
+TEST_F(Month_Windows, Count_Overspeed_Above_The_Reference_Speed_As_Typed_Rounded_Halves_To_Even)
+{
+    const Trip_Key fast{"000002", "000008", "240201"};
+    Put_Text(Table::Speeds, fast, "555A"); // 85 and 90 km/h
+    Put_Text(Table::Distances, fast, "1015");
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"80.5", "80.5", "87.5"}, {"84.5", "84.5", "87.5"}, {"85.5", "85.5", "52.5"}, {"89.5", "89.5", "0.0"},
+        {"-5", "-5", "87.5"},     {"8a5", "85", "52.5"},    {"40000", "40000", {}},   {"", "", {}}};
+    QWidget& window = Open<frm_overfuel>();
+    Type(window, "Combo4", "2024/02");
+    for (const auto& [typed, shown, cost] : cases) {
+        Type(window, "Text1", typed);
+        EXPECT_EQ(Text_Of(window, "Text1"), shown) << typed;
+        const QStringList rows = Query();
+        if (!cost.isEmpty()) {
+            EXPECT_EQ(rows.value(0).section('|', 6), cost) << typed;
+        } else {
+            EXPECT_THAT(rows, IsEmpty()) << typed;
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류"))) << typed;
+        }
+    }
+}
+
+TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
+{
+    struct Case {
+        std::vector<Field_Value> sums;
+        std::vector<std::pair<QString, QString>> rates;
+        QStringList rows;
+    };
+    using namespace field;
+    const Case cases[] = {{.sums = {{idles, 1}},
+                           .rates = {{"Text4", "7"}, {"Text6", "1430"}},
+                           .rows = {"1|000003|0|0|0|5|50.0", "|소 계|||||50.0"}},
+                          {.sums = {{brakes, 8192}, {accelerations, 1}, {idles, 0}},
+                           .rates = {{"Text3", "0.05"}, {"Text4", "0"}, {"Text5", "1"}, {"Text6", "1000"}},
+                           .rows = {"1|000003|0|8192|1|0|8,192.1", "|소 계|||||8,192.0"}}};
+    const Trip_Key april{"000003", "000007", "240410"};
+    for (const Case& test : cases) {
+        Put_Trip(april, test.sums);
+        QWidget& window = Open<frm_overfuel>();
+        Type(window, "Combo4", "2024/04");
+        for (const auto& [input, text] : test.rates)
+            Type(window, input, text);
+        EXPECT_EQ(Query(), test.rows);
+        window.close();
+    }
 }
 
 TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)

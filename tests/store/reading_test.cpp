@@ -119,6 +119,7 @@ TEST_F(Row_Merge, A_Missing_Table_Undoes_The_Tables_Before_It)
         source.Execute("DROP TABLE D_D4");
     }
     EXPECT_THROW(Merge(Trip_Table_Mappings()), Error);
+    EXPECT_EQ(Take_Errors(), std::vector{Site::DB_RSet_D_D});
     EXPECT_EQ(progress, (std::vector{1, 2, 3}));
     EXPECT_THAT(All_Rows(), testing::IsEmpty());
 }
