@@ -155,13 +155,13 @@ protected:
             earlier->close();
         Select_Period(car);
         auto& window = Window<Marks>();
-        window.Total_AVG = QString::number(80.25 + car);
-        window.AVG_Val = "77";
-        window.Date_Val = "2";
-        window.PackSerial_Val = QString("P-%1").arg(car);
-        window.MachineSerial_Val = QString("M-%1").arg(car);
+        window.Set_Total_AVG(QString::number(80.25 + car));
+        window.Set_AVG_Val("77");
+        window.Set_Date_Val("2");
+        window.Set_PackSerial_Val(QString("P-%1").arg(car));
+        window.Set_MachineSerial_Val(QString("M-%1").arg(car));
         if constexpr (std::is_same_v<Marks, frmReport_AvgDay>)
-            window.Drive_Code = g_Cls_Report->Driver_Code;
+            window.Set_Drive_Code(g_Cls_Report->Driver_Code);
         window.Show();
         return window;
     }
