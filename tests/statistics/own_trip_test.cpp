@@ -45,6 +45,8 @@ struct Looks {
     std::vector<int> rpm_curve;
     /// After the print, and a key that moves the cursor again.
     QStringList shown_after_print;
+    QStringList shown_after_zoom;
+    std::vector<Drawing> pictures_after_zoom;
     /// After the window's own day, hour or brake step, if it has one.
     QStringList shown_after_step;
 };
@@ -87,6 +89,8 @@ struct Shown_Window {
     QWidget& (*open)(Own_Trip& test, int car);
     const char* print_button;
     void (*step)(QWidget& window);
+    /// Zooms in with an option and then with a right click, if the window zooms.
+    void (*zoom)(QWidget& window) = nullptr;
 };
 
 /// A way to open another window on a trip.
@@ -226,10 +230,16 @@ protected:
     }
 
     /// Every picture of the window, in the middle.
-    static void Click_Pictures(QWidget& window)
+    static void Click_Pictures(QWidget& window, Qt::MouseButton button = Qt::LeftButton)
     {
         for (Picture_Box* picture : window.findChildren<Picture_Box*>())
-            QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+            QTest::mouseClick(picture, button, {}, picture->rect().center());
+    }
+
+    static void Zoom_In(QWidget& window)
+    {
+        Click(window, "Option1_2");
+        Click_Pictures(window, Qt::RightButton);
     }
 
     Looks Look_At(QWidget& window, const Shown_Window& shown, const QString& kept_as)
@@ -257,6 +267,12 @@ protected:
         }
         Press(window, Qt::Key_Right);
         looks.shown_after_print = Shown_Texts(window);
+        if (shown.zoom) {
+            shown.zoom(window);
+            looks.shown_after_zoom = Shown_Texts(window);
+            for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
+                looks.pictures_after_zoom.push_back(picture->Shapes());
+        }
         if (shown.step) {
             shown.step(window);
             looks.shown_after_step = Shown_Texts(window);
@@ -275,12 +291,12 @@ const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
          [](Own_Trip& test, int car) -> QWidget& {
              return Onto_Driving(test.Preview(Analysis::Day_Chart, car));
          },
-         "Command1_3", [](QWidget& window) { Press(window, Qt::Key_PageUp); }},
+         "Command1_3", [](QWidget& window) { Press(window, Qt::Key_PageUp); }, Zoom_In},
         {"frmReport_SecOperation",
          [](Own_Trip& test, int car) -> QWidget& {
              return Onto_Driving(test.Preview(Analysis::Hour_Chart, car));
          },
-         "Command1_3", [](QWidget& window) { Click(window, "SSCommand1"); }},
+         "Command1_3", [](QWidget& window) { Click(window, "SSCommand1"); }, Zoom_In},
         {"frmReport_DriveDay1",
          [](Own_Trip& test, int car) -> QWidget& { return test.Preview(Analysis::Daily_Report, car); },
          "Command1_3", nullptr},
@@ -361,6 +377,8 @@ TEST_P(Own_Trip, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
         EXPECT_TRUE(looks.speed_curve == expected.speed_curve) << "the printed speed curve is another";
         EXPECT_TRUE(looks.rpm_curve == expected.rpm_curve) << "the printed RPM curve is another";
         EXPECT_EQ(looks.shown_after_print, expected.shown_after_print);
+        EXPECT_EQ(looks.shown_after_zoom, expected.shown_after_zoom);
+        EXPECT_TRUE(looks.pictures_after_zoom == expected.pictures_after_zoom) << "the zoom draws another";
         EXPECT_EQ(looks.shown_after_step, expected.shown_after_step);
     };
 
