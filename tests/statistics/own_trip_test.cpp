@@ -1,4 +1,5 @@
 #include "analysis/frm_oversp.h"
+#include "analysis/frmpack_print.h"
 #include "analysis/frmreport_main.h"
 #include "analysis/frmreport_quickbrake.h"
 #include "analysis/marks_windows.h"
@@ -357,6 +358,16 @@ const std::vector<Opener>& Own_Trip::Openers()
          {"frmReport_Operation"},
          [](Own_Trip& test, int car) { Press(test.Preview(Analysis::Day_Chart, car), Qt::Key_PageUp); }},
         {"Pack_Read", {"frmPack_Read1"}, [](Own_Trip& test, int) { test.Read_Pack(); }},
+        {"Pack_Day_Graphs",
+         {"frmPack_print", "frmReport_Operation"},
+         [](Own_Trip& test, int car) {
+             QWidget& window = Open<frmPack_print>();
+             Enter_Date(window, "TDBDate1_0", test.fleet.first_day);
+             Enter_Date(window, "TDBDate1_1", test.fleet.first_day.addDays(1));
+             Type(window, "TDBText1", test.fleet.Key(car, 0).car);
+             Click(window, "Cmd_delete");
+             EXPECT_THAT(test.Take_Plain_Messages(), testing::ElementsAre("출력완료"));
+         }},
     };
     return openers;
 }
