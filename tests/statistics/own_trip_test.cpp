@@ -185,10 +185,11 @@ protected:
     }
 
     /// Picks the car's row of the first day in the analysis window, and previews.
-    QWidget& Preview(Analysis kind, int car)
+    QWidget& Preview(Analysis kind, int car) { return Preview(kind, fleet.first_day, car); }
+    QWidget& Preview(Analysis kind, QDate day, int car)
     {
         Open_Analysis(kind);
-        Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+        Enter_Date(*Front(), "TDBDate1_0", day);
         Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), car + 1, 0);
         Click(*Front(), "Command1_0");
         return *Front();
@@ -432,6 +433,34 @@ std::string Pair_Name(const testing::TestParamInfo<Pair>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Window_With_Every_Opener, Own_Trip, testing::ValuesIn(All_Pairs()), Pair_Name);
+
+class Pack_Values : public Own_Trip {
+protected:
+    QString Printed(QWidget& window, const QString& button)
+    {
+        const qsizetype earlier = Printed_Pdfs().size();
+        Click(window, button);
+        return Pdf(Printed_Pdfs().value(earlier)).Text();
+    }
+};
+
+// The serial number of the pack read last belongs to the days that it gave, and to no other trip.
+TEST_F(Pack_Values, Name_Only_The_Trips_That_The_Pack_Gave)
+{
+    Read_Pack();
+    auto& brakes = Open<frmReport_QuickBrake>(); // on the pack's last day, which the read leaves
+    EXPECT_EQ(Text_Of(brakes, "TDBText1_7"), "20240001");
+    QWidget& report = Preview(Analysis::Daily_Report, {2024, 3, 11}, 0);
+    ASSERT_EQ(Text_Of(report, "TDBText1"), "001234");
+    EXPECT_THAT(Printed(report, "Command1_3"), Has("P - 20240001"));
+
+    QWidget& other = Preview(Analysis::Daily_Report, fleet.first_day, 0);
+    ASSERT_EQ(Text_Of(other, "TDBText1"), fleet.Key(0, 0).car);
+    EXPECT_THAT(Printed(other, "Command1_3"), Has("P - 00000000"));
+    Load_Trip_With_Brakes(1);
+    brakes.close();
+    EXPECT_EQ(Text_Of(Open<frmReport_QuickBrake>(), "TDBText1_7"), "00000000");
+}
 
 } // namespace
 } // namespace tavik::statistics
