@@ -2,7 +2,6 @@
 
 #include "platform/error.h"
 #include "shell/configuration.h"
-#include "store/cls_db.h"
 #include "trip/day_time.h"
 
 #include <algorithm>
@@ -20,27 +19,6 @@ float g_Graph_YUnit = 0;
 float g_Rpm_Top = 0;
 float g_Speed_Top = 0;
 float g_Speed_Base = 0;
-
-namespace {
-
-const std::array<float*, 10> measured{&g_Graph_Gap, &g_Graph_Left,   &g_Graph_Right, &g_Graph_XStep,
-                                      &g_Graph_Top, &g_Graph_Bottom, &g_Graph_YUnit, &g_Rpm_Top,
-                                      &g_Speed_Top, &g_Speed_Base};
-
-} // namespace
-
-Chart_Rollback::Chart_Rollback() : m_chart(*g_Cls_DB)
-{
-    for (const float* value : measured)
-        m_geometry.push_back(*value);
-}
-
-Chart_Rollback::~Chart_Rollback()
-{
-    static_cast<Chart_State&>(*g_Cls_DB) = m_chart;
-    for (size_t index = 0; index < measured.size(); ++index)
-        *measured[index] = m_geometry[index];
-}
 
 namespace {
 
@@ -178,6 +156,27 @@ float Make_Y_R(int engine)
 float Make_Y_R360(int engine)
 {
     return Engine_Y(engine, g_Speed_Base);
+}
+
+namespace {
+
+const std::array<float*, 10> measured{&g_Graph_Gap, &g_Graph_Left,   &g_Graph_Right, &g_Graph_XStep,
+                                      &g_Graph_Top, &g_Graph_Bottom, &g_Graph_YUnit, &g_Rpm_Top,
+                                      &g_Speed_Top, &g_Speed_Base};
+
+} // namespace
+
+Chart_Rollback::Chart_Rollback(Chart_State& chart) : m_chart(chart), m_was(chart)
+{
+    for (const float* value : measured)
+        m_geometry.push_back(*value);
+}
+
+Chart_Rollback::~Chart_Rollback()
+{
+    m_chart = m_was;
+    for (size_t index = 0; index < measured.size(); ++index)
+        *measured[index] = m_geometry[index];
 }
 
 } // namespace tavik::charts

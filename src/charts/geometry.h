@@ -49,13 +49,14 @@ bool Has_Rpm();
 /// measures and zooms its paper, and leaves the screen's to the window's next handler.
 class Chart_Rollback {
 public:
-    Chart_Rollback();
+    explicit Chart_Rollback(Chart_State& chart);
     ~Chart_Rollback();
     Chart_Rollback(const Chart_Rollback&) = delete;
     Chart_Rollback& operator=(const Chart_Rollback&) = delete;
 
 private:
-    Chart_State m_chart;
+    Chart_State& m_chart;
+    const Chart_State m_was;
     std::vector<float> m_geometry;
 };
 

@@ -45,7 +45,7 @@ QString Labelled(const QString& label, const QString& value)
 bool Print_Document(const Page_Frame& frame, const Drawing_Target& picture,
                     const std::function<void(Printer&)>& body)
 {
-    const charts::Chart_Rollback screen;
+    const charts::Chart_Rollback screen(*g_Cls_DB);
     if (!Has_Printer()) {
         Inform(Text::No_Printer, Text::Print_Error);
         return false;

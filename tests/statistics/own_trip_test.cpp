@@ -171,16 +171,29 @@ protected:
         return window;
     }
 
-    /// Reads car 001234's pack with the pack read window, through the analyzer.
-    void Read_Pack()
+    /// Reads car 001234's pack with the pack read window, through the analyzer: the days not read yet, or
+    /// those of `days` again.
+    void Read_Pack(const std::optional<std::pair<QDate, QDate>>& days = {})
     {
-        analyzer.pack.emplace(Recording::Sample(QDate(2024, 3, 11), 2));
+        if (!analyzer.pack)
+            analyzer.pack.emplace(Recording::Sample(QDate(2024, 3, 11), 2));
+        const bool is_connected = Find_Window<pack::frmPack_Read1>() != nullptr;
         QWidget& window = Open<pack::frmPack_Read1>();
-        Click(window, "SSOption1");
-        Click(window, "Command3");
-        Click(window, "Cmd_Save");
-        Click(window, "Cmd_Save");
-        EXPECT_THAT(Take_Plain_Messages(), testing::Contains("수신완료"));
+        if (!is_connected) {
+            Click(window, "SSOption1");
+            Click(window, "Command3");
+        }
+        if (days) {
+            Click(window, "Check1");
+            Enter_Date(window, "TDBDate1_0", days->first);
+            Enter_Date(window, "TDBDate1_1", days->second);
+        }
+        bool is_received = false;
+        for (int press = 0; press < 2 && !is_received; ++press) {
+            Click(window, "Cmd_Save");
+            is_received = Take_Plain_Messages().contains("수신완료");
+        }
+        EXPECT_TRUE(is_received);
         ASSERT_FALSE(Load_Trip_Summaries(Db(), {.car = "001234"}).empty());
     }
 
@@ -443,6 +456,22 @@ protected:
         return Pdf(Printed_Pdfs().value(earlier)).Text();
     }
 };
+
+// A reception leaves the day that it stores in the trip state, as it was received; a window on that day
+// shows it as stored.
+TEST_F(Pack_Values, A_Day_That_The_Pack_Gives_Again_Shows_As_Stored)
+{
+    Read_Pack();
+    QWidget& chart = Preview(Analysis::Day_Chart, {2024, 3, 12}, 0);
+    ASSERT_EQ(Text_Of(chart, "TDBText1_0"), "001234");
+    Press(chart, Qt::Key_Right);
+    const QStringList shown = Shown_Texts(chart);
+
+    Read_Pack(std::pair(QDate(2024, 3, 11), QDate(2024, 3, 12)));
+    ASSERT_EQ(g_Cls_DB->Key().day, "240312");
+    frame.setCurrentWidget(&chart);
+    EXPECT_EQ(Shown_Texts(chart), shown);
+}
 
 // The serial number of the pack read last belongs to the days that it gave, and to no other trip.
 TEST_F(Pack_Values, Name_Only_The_Trips_That_The_Pack_Gave)
