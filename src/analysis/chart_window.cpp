@@ -1,8 +1,6 @@
 #include "analysis/chart_window.h"
 
-#include "analysis/selection.h"
 #include "charts/geometry.h"
-#include "charts/retrieval.h"
 #include "platform/numbers.h"
 #include "shell/controls.h"
 #include "store/cls_db.h"
@@ -44,10 +42,7 @@ void Chart_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows, std::
     zoom_bar->addWidget(hint);
 
     QPushButton* print = Make_Button("Command1_3", Text::Print, "print");
-    On_Click(print, Site::Chart_Window_Command, [this] {
-        Take_Chart();
-        Print_Page();
-    });
+    On_Click(print, Site::Chart_Window_Command, [this] { Print_Page(); });
     buttons.insert(buttons.end(), {Stretch{}, print, Make_Exit_Button("Command1_4", this)});
     Graph_Window::Lay_Out(rows, buttons, zoom_bar);
 }
@@ -56,21 +51,6 @@ void Chart_Window::Reset_Zoom()
 {
     m_zoom = {0, Whole()};
     m_position = 0;
-    Take_Zoom();
-}
-
-void Chart_Window::Keep_Trip(const Cls_Report& selection, const Loaded_Trip& loaded)
-{
-    Own_Trip kept{selection, loaded}; // `selection` may be the one kept before
-    m_trip = std::move(kept);
-}
-
-void Chart_Window::Take_Chart() const
-{
-    if (m_trip) {
-        Put_Back_Trip(m_trip->selection);
-        Take_Trip(*g_Cls_DB, m_trip->loaded);
-    }
     Take_Zoom();
 }
 
@@ -134,7 +114,7 @@ void Chart_Window::DB_View()
 void Chart_Window::Form_Activate()
 {
     Guard(Site::Chart_Window_Activate, [this] {
-        Take_Chart();
+        Take_Zoom();
         DB_View();
     });
 }
@@ -155,7 +135,6 @@ void Chart_Window::Move_Cursor(float x)
 
 void Chart_Window::Step_Cursor(bool is_forward)
 {
-    Take_Chart();
     const float x = Picture2->Line_Base().x;
     const float width = Position_Width();
     if (is_forward)
@@ -168,7 +147,7 @@ void Chart_Window::Step_Cursor(bool is_forward)
 void Chart_Window::Change_Zoom(const Zoom_Request& request)
 {
     m_zoom = Next_Zoom(m_zoom, request, Whole());
-    Take_Chart();
+    Take_Zoom();
     if (const float x = m_kind.x_of(*g_Cls_DB, m_position); x >= g_Graph_Left && x <= g_Graph_Right)
         Place_Cursor(x);
     Redraw();
@@ -176,7 +155,6 @@ void Chart_Window::Change_Zoom(const Zoom_Request& request)
 
 void Chart_Window::Button_Click(Qt::MouseButton button, float x, float y)
 {
-    Take_Chart();
     if (!Is_In_Plot(x, y))
         return;
     if (button == Qt::LeftButton) {
@@ -191,7 +169,6 @@ void Chart_Window::Button_Click(Qt::MouseButton button, float x, float y)
 
 void Chart_Window::Option1_Click(int length)
 {
-    Take_Chart();
     if (!Has_Cursor())
         Move_Cursor(g_Graph_Left);
     Change_Zoom({length, m_position / 60, Zoom_Request::Source::Option});

@@ -37,13 +37,6 @@ protected:
 
     /// Zooms out, in readiness for another trip.
     void Reset_Zoom();
-    /// Makes the trip just loaded this window's own, with the selection that it was loaded by.
-    void Keep_Trip(const Cls_Report& selection, const Loaded_Trip& loaded);
-    /// The selection of this window's trip.
-    const Cls_Report& Selection() const { return m_trip ? m_trip->selection : *g_Cls_Report; }
-    /// Puts this window's trip, zoom and geometry in force: other windows and printed pages share them,
-    /// and may have loaded another trip meanwhile.
-    void Take_Chart() const;
     /// At an x of 0 there is no cursor.
     void Place_Cursor(float x);
     /// The position that was read out last.
@@ -55,6 +48,7 @@ protected:
     /// Fills all read-outs.
     void DB_View();
 
+    /// Puts this window's zoom and geometry in force, which other windows share, and shows its trip.
     void Form_Activate() override;
     bool Form_KeyDown(int key) override;
 
@@ -78,13 +72,7 @@ private:
     void Button_Click(Qt::MouseButton button, float x, float y);
     void Option1_Click(int length);
 
-    struct Own_Trip {
-        Cls_Report selection;
-        Loaded_Trip loaded;
-    };
-
     const Kind m_kind;
-    std::optional<Own_Trip> m_trip;
     QButtonGroup* m_options;
     Zoom m_zoom;
     int m_position = 0;

@@ -113,7 +113,7 @@ bool frmReport_Operation::Load_Selection()
 {
     Reset_Zoom();
     DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
-    Keep_Day();
+    Own(Own_Trip::Day());
     Place_Cursor(g_Cls_DB->Current_Point);
     Set_Cell(time_cell, Clock_Text(g_Cls_DB->StartTime));
     Clear_Position();
@@ -121,16 +121,12 @@ bool frmReport_Operation::Load_Selection()
     return !g_Cls_DB->Sec_Distance_Data.isEmpty();
 }
 
+/// The day that the window owns is the one in the trip state.
 void frmReport_Operation::Redraw()
 {
-    DB_Search_Data(*g_Cls_DB, Selection().Key(), *Picture2);
-    Keep_Day();
+    Picture2->Cls();
+    DB_1440_DB(*g_Cls_DB, g_Cls_DB->Sec_Data, *Picture2);
     DB_View();
-}
-
-void frmReport_Operation::Keep_Day()
-{
-    Keep_Trip(*g_Cls_Report, g_Cls_DB->Loaded_Day.value());
 }
 
 void frmReport_Operation::Show_Trip()
@@ -211,7 +207,6 @@ bool frmReport_Operation::Form_KeyDown(int key)
 
 void frmReport_Operation::Step_Day(Step step)
 {
-    Take_Chart();
     Cls_Report& selection = *g_Cls_Report;
     const QDate target = Day_Date(selection.Key().day).addDays(step == Step::Later ? 1 : -1);
     if (!target.isValid())
@@ -222,7 +217,7 @@ void frmReport_Operation::Step_Day(Step step)
     const bool is_found = !g_Cls_DB->StartDay.isEmpty();
     if (is_found)
         selection.Start_Date = To_Yyyymmdd(g_Cls_DB->StartDay);
-    Keep_Day();
+    Own(Own_Trip::Day());
     Set_Cell(time_cell, To_Dashed_Date(selection.Start_Date));
     if (is_found)
         return DB_View();
@@ -232,7 +227,6 @@ void frmReport_Operation::Step_Day(Step step)
 
 void frmReport_Operation::List_Events() const
 {
-    Take_Chart();
     if (std::ranges::all_of(count_cells, [this](int cell) { return Cell(cell).text() == "0"; }))
         return;
     const Busy_Pointer busy;
@@ -244,7 +238,6 @@ void frmReport_Operation::List_Events() const
 
 void frmReport_Operation::Command2_Click() const
 {
-    Take_Chart();
     Open_Hour_Chart(Zero_Filled(std::min(Position() / 60, whole_day - 1), 2), 0, QString(Text::Print));
 }
 

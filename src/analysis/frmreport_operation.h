@@ -29,7 +29,6 @@ private:
     void Step_Day(charts::Step step);
     void List_Events() const;
     void Command2_Click() const;
-    void Keep_Day();
 };
 
 } // namespace tavik::analysis

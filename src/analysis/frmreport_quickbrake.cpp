@@ -1,7 +1,6 @@
 #include "analysis/frmreport_quickbrake.h"
 
 #include "analysis/frmreport_main.h"
-#include "analysis/selection.h"
 #include "charts/quick_brake_graph.h"
 #include "platform/numbers.h"
 #include "reports/graph_pages.h"
@@ -100,8 +99,7 @@ frmReport_QuickBrake::frmReport_QuickBrake()
 
 void frmReport_QuickBrake::Form_Load()
 {
-    const Trip_State& trip = *g_Cls_DB;
-    m_brakes = {*g_Cls_Report, trip.Brack_Buffer_Data, trip.Brack_Time_Data, trip.StartDay};
+    Own(Own_Trip::With_Brakes());
     Quick_Brack_Graph(*g_Cls_DB, *Picture2, m_Brake_No);
     if (Has_Record() && QB_Current_Point != 0)
         Move_Cursor(QB_Current_Point);
@@ -112,8 +110,9 @@ void frmReport_QuickBrake::DB_View()
 {
     Set_Cell(car_cell, g_Cls_Report->Car_Code);
     Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
-    Set_Cell(pack_cell, g_Cls_DB->SysSerialNumber);
-    Set_Cell(machine_cell, g_Cls_DB->SysMachineNum);
+    const Pack_State pack = g_Cls_DB->Pack_Of(g_Cls_DB->Key());
+    Set_Cell(pack_cell, pack.SysSerialNumber);
+    Set_Cell(machine_cell, pack.SysMachineNum);
     Show_Brake();
 }
 
@@ -146,22 +145,8 @@ void frmReport_QuickBrake::Cal_Speed()
     });
 }
 
-void frmReport_QuickBrake::Take_Brakes() const
-{
-    Put_Back_Trip(m_brakes.selection);
-    Trip_State& trip = *g_Cls_DB;
-    if (trip.Brack_Buffer_Data == m_brakes.speeds && trip.Brack_Time_Data == m_brakes.times &&
-        trip.StartDay == m_brakes.day)
-        return;
-    trip.Forget_Loaded(); // its day is another now
-    trip.Brack_Buffer_Data = m_brakes.speeds;
-    trip.Brack_Time_Data = m_brakes.times;
-    trip.StartDay = m_brakes.day;
-}
-
 void frmReport_QuickBrake::Step_Brake(int step)
 {
-    Take_Brakes();
     m_Brake_No = (m_Brake_No - 1 + step + recorded_brakes) % recorded_brakes + 1;
     Picture2->Cls();
     Quick_Brack_Graph(*g_Cls_DB, *Picture2, m_Brake_No);
@@ -202,7 +187,6 @@ bool frmReport_QuickBrake::Form_KeyDown(int key)
 
 void frmReport_QuickBrake::Print_Page() const
 {
-    Take_Brakes();
     reports::Report_Quick_Brake(*Picture2,
                                 {.car = Cell(car_cell).text(),
                                  .driver = Cell(driver_cell).text(),

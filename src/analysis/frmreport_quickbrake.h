@@ -5,7 +5,8 @@
 
 namespace tavik::analysis {
 
-/// The speeds before each quick brake of the trip that the trip state holds when the window is created.
+/// The speeds before each quick brake of the trip that the trip state holds when the window is created,
+/// which the window owns from then on.
 class frmReport_QuickBrake : public Graph_Window {
 public:
     frmReport_QuickBrake();
@@ -29,17 +30,7 @@ private:
     void Step_Cursor(bool is_forward);
     void Picture2_MouseUp(Qt::MouseButton button, float x, float y);
     void Print_Page() const;
-    /// Puts this window's brakes back into the trip state, where other windows may have loaded others.
-    void Take_Brakes() const;
 
-    /// What the window was created on.
-    struct Brakes {
-        Cls_Report selection;
-        QString speeds;
-        QString times;
-        QString day;
-    };
-    Brakes m_brakes;
     int m_Brake_No = 1;
 };
 

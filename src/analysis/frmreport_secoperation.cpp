@@ -1,6 +1,7 @@
 #include "analysis/frmreport_secoperation.h"
 
 #include "charts/geometry.h"
+#include "charts/hour_chart.h"
 #include "charts/retrieval.h"
 #include "charts/series.h"
 #include "platform/dialogs.h"
@@ -88,30 +89,33 @@ bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)
 {
     Reset_Zoom();
     Place_Cursor(Make_X360(*g_Cls_DB, second));
-    return Load_Hour(*g_Cls_Report, hour);
+    return Load_Hour(hour);
 }
 
-bool frmReport_SecOperation::Load_Hour(const Cls_Report& trip, const QString& hour)
+bool frmReport_SecOperation::Load_Hour(const QString& hour)
 {
     Picture2->Cls();
-    DB_Search_SecData2(*g_Cls_DB, trip.Key(), hour, *Picture2);
-    Keep_Trip(trip, g_Cls_DB->Loaded_Hour.value());
+    DB_Search_SecData2(*g_Cls_DB, g_Cls_Report->Key(), hour, *Picture2);
+    Own(Own_Trip::Hour());
     Show_Trip();
     if (g_Cls_DB->Sec_Sec_Data.isEmpty())
         Clear_View();
     return !g_Cls_DB->Sec_Sec_Data.isEmpty();
 }
 
+/// The hour that the window owns is the one in the trip state.
 void frmReport_SecOperation::Redraw()
 {
-    if (!Load_Hour(Selection(), Zero_Filled(Loaded_Hour(), 2)))
-        Inform(Text::No_Data);
+    if (g_Cls_DB->Sec_Sec_Data.isEmpty())
+        return Inform(Text::No_Data);
+    Picture2->Cls();
+    DB_3600_DB(*g_Cls_DB, g_Cls_DB->Sec_Sec_Data, *Picture2);
 }
 
 void frmReport_SecOperation::Show_Trip()
 {
-    Set_Cell(car_cell, Selection().Car_Code);
-    Set_Cell(driver_cell, Selection().Driver_Code);
+    Set_Cell(car_cell, g_Cls_Report->Car_Code);
+    Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
     for (size_t input = 0; input < g_Io_Name.size(); ++input)
         Cell_Caption(input_cells[input]).setText(g_Io_Name[input]);
 }
@@ -126,7 +130,7 @@ void frmReport_SecOperation::Show_Position(int second)
     Set_Cell(time_cell, QTime(Loaded_Hour(), 0).addSecs(second).toString("HH : mm : ss"));
     Set_Cell(speed_cell, QString::number(speed));
     Set_Cell(rpm_cell, QString::number(RPM_Search360(second) * rpm_unit));
-    Set_Flag(overspeed_cell, speed >= Selection().Speed_Limit);
+    Set_Flag(overspeed_cell, speed >= g_Cls_Report->Speed_Limit);
     Set_Flag(acceleration_cell, has_change && change >= g_Cls_Config->B_Val10);
     Set_Flag(brake_cell, change < 0 && -change >= g_Cls_Config->B_Val9);
 }
@@ -156,11 +160,10 @@ void frmReport_SecOperation::Clear_View()
 
 void frmReport_SecOperation::Step_Hour(int step)
 {
-    Take_Chart();
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
         return Tell("데이터가 없읍니다");
-    Load_Hour(Selection(), Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
+    Load_Hour(Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
 }
 
 } // namespace tavik::analysis

@@ -23,7 +23,8 @@ private:
     void Show_Position(int second) override;
     void Print_Page() override;
 
-    bool Load_Hour(const Cls_Report& trip, const QString& hour);
+    /// That hour of the selection's day, which the window then owns.
+    bool Load_Hour(const QString& hour);
     void Set_Flag(int cell, bool is_raised);
     void Clear_View();
     void Step_Hour(int step);

@@ -27,7 +27,7 @@ bool Is_Hidden_By_Choice(const QWidget& control)
 } // namespace
 
 Graph_Window::Graph_Window(const QString& name, const QString& caption, const QString& icon, QSizeF scale)
-    : Child_Window(name, caption, icon),
+    : Trip_Window(name, caption, icon),
       Picture2(Named<Picture_Box>("Picture2", scale.width(), scale.height()))
 {
 }

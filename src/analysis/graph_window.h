@@ -1,7 +1,7 @@
 #pragma once
 
+#include "charts/own_trip.h"
 #include "platform/picture_box.h"
-#include "shell/child_window.h"
 #include "shell/layouts.h"
 
 #include <array>
@@ -13,7 +13,7 @@ class QLineEdit;
 namespace tavik::analysis {
 
 /// The body of every window that shows a picture over a panel of read-outs and a row of buttons.
-class Graph_Window : public Child_Window {
+class Graph_Window : public charts::Trip_Window {
 public:
     Picture_Box* const Picture2;
 

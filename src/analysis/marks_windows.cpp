@@ -1,6 +1,5 @@
 #include "analysis/marks_windows.h"
 
-#include "analysis/selection.h"
 #include "charts/marks_charts.h"
 #include "platform/numbers.h"
 #include "reports/graph_pages.h"
@@ -58,38 +57,23 @@ Marks_Window::Marks_Window(const QString& name, const QString& caption)
 void Marks_Window::Form_Load(const std::vector<std::vector<Read_Out>>& rows, Site load, Site print)
 {
     QPushButton* button = Make_Main_Button("Command1_0", Text::Print, "print");
-    On_Click(button, print, [this] {
-        Take_Selection();
-        Print_Page();
-    });
+    On_Click(button, print, [this] { Print_Page(); });
     QLabel* hint = Make_Label("Print_Hint", Text::Graph_Is_Printed);
     hint->setEnabled(false);
     Lay_Out(rows, {hint, Stretch{}, button, Make_Exit_Button("Command1_1", this)});
+    Own(charts::Own_Trip::Current());
     Guard(load, [this] { DB_View(); });
 }
 
-QStringList Marks_Window::Figures() const
+void Marks_Window::Hand_Over(QString& figure, const QString& text)
 {
-    return {Total_AVG, AVG_Val, Date_Val, PackSerial_Val, MachineSerial_Val};
+    figure = text;
+    Own(charts::Own_Trip::Current());
 }
 
 void Marks_Window::Form_Activate()
 {
-    Take_Selection();
     DB_View();
-}
-
-void Marks_Window::Take_Selection()
-{
-    const bool is_handed_over = m_taken_figures != Figures() || m_taken_after == Look_Ups_Done();
-    if (!is_handed_over) {
-        Put_Back_Trip(m_selection);
-        g_Cls_Report->End_Date = m_selection.End_Date;
-        return;
-    }
-    m_taken_figures = Figures();
-    m_taken_after = Look_Ups_Done();
-    m_selection = *g_Cls_Report;
 }
 
 frmReport_AvgDay::frmReport_AvgDay() : Marks_Window("frmReport_AvgDay", Text::Average_Marks_Graph)
@@ -109,24 +93,19 @@ frmReport_AvgDay::frmReport_AvgDay() : Marks_Window("frmReport_AvgDay", Text::Av
 void frmReport_AvgDay::DB_View()
 {
     using namespace average_day;
-    Set_Cell(total_cell, Marks_Text(Total_AVG));
+    Set_Cell(total_cell, Marks_Text(Total_AVG()));
     Set_Cell(search_days_cell, QString::number(Search_Days(*g_Cls_Report)));
     Set_Cell(start_cell, To_Dashed_Date(g_Cls_Report->Start_Date.right(6)));
     Set_Cell(end_cell, To_Dashed_Date(g_Cls_Report->End_Date.right(6)));
-    Set_Cell(working_days_cell, Date_Val);
-    Set_Cell(average_cell, Marks_Text(AVG_Val));
-    Set_Cell(driver_cell, Drive_Code);
-}
-
-QStringList frmReport_AvgDay::Figures() const
-{
-    return Marks_Window::Figures() << Drive_Code;
+    Set_Cell(working_days_cell, Date_Val());
+    Set_Cell(average_cell, Marks_Text(AVG_Val()));
+    Set_Cell(driver_cell, Drive_Code());
 }
 
 void frmReport_AvgDay::Clear_View()
 {
     using namespace average_day;
-    Set_Cell(total_cell, Total_AVG);
+    Set_Cell(total_cell, Total_AVG());
     Set_Cell(search_days_cell, "0");
     for (const int cell : {start_cell, end_cell, working_days_cell, average_cell, driver_cell})
         Set_Cell(cell, {});
@@ -158,10 +137,10 @@ void frmReport_DayAVG::DB_View()
 {
     using namespace daily;
     Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
-    Set_Cell(working_days_cell, Date_Val);
-    Set_Cell(average_cell, Marks_Text(Total_AVG));
-    Set_Cell(pack_cell, PackSerial_Val);
-    Set_Cell(machine_cell, MachineSerial_Val);
+    Set_Cell(working_days_cell, Date_Val());
+    Set_Cell(average_cell, Marks_Text(Total_AVG()));
+    Set_Cell(pack_cell, PackSerial_Val());
+    Set_Cell(machine_cell, MachineSerial_Val());
 }
 
 void frmReport_DayAVG::Clear_View()

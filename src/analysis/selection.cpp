@@ -57,18 +57,8 @@ std::vector<QStringList> Pairs_Of_Period(Database& db, const Period& period,
                      period.Ordered(), route);
 }
 
-namespace {
-int look_ups_done = 0;
-}
-
-int Look_Ups_Done()
-{
-    return look_ups_done;
-}
-
 void Look_Up_Selection()
 {
-    ++look_ups_done;
     Database& db = g_Cls_DB->Connection();
     Cls_Report& selection = *g_Cls_Report;
     const auto row = Find_Row(db, Table::Cars, selection.Car_Code);
@@ -77,17 +67,6 @@ void Look_Up_Selection()
     selection.Car_Government = car.management_number;
     selection.Speed_Limit = car.Speed_Limit(g_Cls_Config->B_Val3);
     Car_Fuel_Rate = Fuel_Rate_Of(row);
-}
-
-void Put_Back_Trip(const Cls_Report& shown)
-{
-    Cls_Report& selection = *g_Cls_Report;
-    selection.Car_Code = shown.Car_Code;
-    selection.Driver_Code = shown.Driver_Code;
-    selection.Driver_Name = shown.Driver_Name;
-    selection.Car_Government = shown.Car_Government;
-    selection.Start_Date = shown.Start_Date;
-    selection.Speed_Limit = shown.Speed_Limit;
 }
 
 } // namespace tavik::analysis

@@ -20,11 +20,5 @@ std::vector<QStringList> Pairs_Of_Period(Database& db, const Period& period,
 /// Completes the report selection from the registers: the driver's name, and the car's management
 /// number, speed limit and fuel rate.
 void Look_Up_Selection();
-/// How often `Look_Up_Selection` has run: each analysis that picks a trip runs it once.
-int Look_Ups_Done();
-
-/// Gives the report selection the trip of `shown` and what the registers said of it. The reports'
-/// lists stay as their windows left them.
-void Put_Back_Trip(const Cls_Report& shown);
 
 } // namespace tavik::analysis

@@ -37,7 +37,6 @@ void Load_Rpm_Factor(Cls_DB& db, const QString& car)
 
 void Forget_Day(Cls_DB& db)
 {
-    db.Loaded_Day.reset();
     db.Current_Point = 0;
     for (QString* text : {&db.CheckPack, &db.CheckPack1, &db.CarCode, &db.DriveCode, &db.StartDay,
                           &db.StartTime, &db.EndDay, &db.EndTime, &db.Distance, &db.Acceleration, &db.Brack,
@@ -91,15 +90,6 @@ void Load_Day(Cls_DB& db, const Trip_Key& key)
     db.Sec_RPM_Data = engine;
     if (speeds.isEmpty())
         db.LkEngin_Data = db.Under_Data = db.Speed_Dist_Data = QString();
-}
-
-/// The state now holds `trip`, and of another trip nothing more.
-void Hold(Cls_DB& db, const Loaded_Trip& trip)
-{
-    std::optional<Loaded_Trip>& other = trip.hour ? db.Loaded_Day : db.Loaded_Hour;
-    if (other && other->key != trip.key)
-        other.reset();
-    (trip.hour ? db.Loaded_Hour : db.Loaded_Day) = trip;
 }
 
 QString Field_Text(const std::optional<Row>& row, int field)
@@ -186,7 +176,6 @@ void Load_Hour(Cls_DB& db, const Trip_Key& key, const QString& path)
 
 void Forget_Hour(Cls_DB& db)
 {
-    db.Loaded_Hour.reset();
     g_Sec_Io_State.assign(1, {});
     db.Sec_Sec_Data.clear();
     Sec_Sec_RPM_Data.clear();
@@ -201,20 +190,6 @@ bool Load_Hour_If_Filed(Cls_DB& db, const Trip_Key& key)
     return path.has_value();
 }
 
-/// Draws nothing, and leaves the decoding to the caller.
-void Load_Again(Cls_DB& db, const Loaded_Trip& trip)
-{
-    if (trip.hour) {
-        Forget_Hour(db);
-        Start_Hour = *trip.hour;
-        Load_Hour_If_Filed(db, trip.key);
-    } else {
-        Forget_Day(db);
-        Load_Day(db, trip.key);
-        db.DB_State = trip_loaded;
-    }
-}
-
 } // namespace
 
 void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
@@ -227,24 +202,19 @@ void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int
         DB_1440_DB(db, db.Sec_Data, target, draw_switch);
         db.DB_State = trip_loaded;
     });
-    Hold(db, {key, std::nullopt, g_Car_Rpm_Factor});
 }
 
 void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& target, Step step)
 {
-    Trip_Key loaded = from; // when there is none, loading it again gives nothing again
     Guard(Site::DB_Search_Data_Move_Date, [&] {
         Clear_If_Picture(target);
         Forget_Day(db);
         Forget_Pack_Day(db);
-        if (const auto key = Nearest_Day(db.Connection(), from, step)) {
-            loaded = *key;
+        if (const auto key = Nearest_Day(db.Connection(), from, step))
             Load_Day(db, *key);
-        }
         DB_1440_DB(db, db.Sec_Data, target);
         db.DB_State = trip_loaded;
     });
-    Hold(db, {loaded, std::nullopt, g_Car_Rpm_Factor});
 }
 
 void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
@@ -257,7 +227,6 @@ void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, 
         DB_3600_DB(db, db.Sec_Sec_Data, target, draw_switch);
         db.DB_State = trip_loaded;
     });
-    Hold(db, {key, Start_Hour, g_Car_Rpm_Factor});
 }
 
 void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
@@ -272,7 +241,6 @@ void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& targe
     Guard(Site::DB_Search_Data, [&] {
         if (draw_switch == 0)
             Clear_If_Picture(target);
-        db.Forget_Loaded();
         Take_Older_Rows(db, {}, {});
         db.Sec_Distance_Data = db.Sec_RPM_Data = QString();
 
@@ -291,7 +259,6 @@ void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& targe
 void DB_Search_Data2(Cls_DB& db, const Trip_Key& key)
 {
     Guard(Site::DB_Search_Data, [&] {
-        db.Forget_Loaded();
         g_Day_Periods.assign(1, {});
         Set_Cell_Speeds({});
         Set_Cell_Distances({});
@@ -305,19 +272,21 @@ void DB_Search_Data2(Cls_DB& db, const Trip_Key& key)
     });
 }
 
-void Take_Trip(Cls_DB& db, const Loaded_Trip& trip)
+void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour)
 {
-    const bool is_held = (trip.hour ? db.Loaded_Hour : db.Loaded_Day) == trip;
-    if (!is_held)
-        Guard(Site::DB_Search_Data, [&] { Load_Again(db, trip); });
-    g_Car_Rpm_Factor = trip.rpm_factor;
-    if (is_held)
-        return;
-    if (trip.hour)
-        Decode_Hour(db.Sec_Sec_Data);
-    else
-        Decode_Day(db, db.Sec_Data);
-    Hold(db, trip);
+    Guard(Site::DB_Search_Data, [&] {
+        if (hour) {
+            Forget_Hour(db);
+            Start_Hour = *hour;
+            Load_Hour_If_Filed(db, key);
+            Decode_Hour(db.Sec_Sec_Data);
+        } else {
+            Forget_Day(db);
+            Load_Day(db, key);
+            db.DB_State = trip_loaded;
+            Decode_Day(db, db.Sec_Data);
+        }
+    });
 }
 
 } // namespace tavik::charts

@@ -26,10 +26,9 @@ void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, 
 void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
                         int draw_switch = 0);
 
-/// Puts the trip back into the state as its load left it, unless the state holds it still, and draws
-/// nothing. A window that drew the trip reads and prints from the state again afterwards. The RPM
-/// coefficient is the trip's also when the register has changed since.
-void Take_Trip(Cls_DB& db, const Loaded_Trip& trip);
+/// Loads the day, or with `hour` that hour of it, into the state as a load that draws leaves it, and
+/// draws nothing. A window that drew the trip reads and prints from the state again afterwards.
+void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour);
 
 // For days in the older layout, which has the speeds in `D_D3.D_F5`.
 

@@ -24,7 +24,6 @@ constexpr int most_bytes = Second_Data_File::long_size;
 
 void Hand_Over(const Pack_Day& day, Cls_DB& state)
 {
-    state.Forget_Loaded();
     state.CarCode = day.key.car;
     state.DriveCode = day.key.driver;
     state.StartDay = day.key.day;
@@ -57,6 +56,7 @@ bool Store(const Pack_Day& day, Cls_DB& store)
         !store.DB_Save_D_D5_pack())
         return false;
     transaction.Commit();
+    store.Record_Pack_Trip(day.key);
     return true;
 }
 

@@ -74,14 +74,15 @@ void Draw_Whole_Day(Printer& printer)
 Ruled_Block Identification_Block(double left, double dates_left, double dates_font_size)
 {
     const Cls_Report& selection = *g_Cls_Report;
+    const Pack_State pack = g_Cls_DB->Pack_Of(selection.Key());
     const Cell_Style date{.alignment = Qt::AlignLeft, .font_size = dates_font_size};
     return {.cells = {
                 {1, left, left + 2, Text::Car_Code},
                 {2, left, left + 2, selection.Car_Code},
-                {3, left, left + 2, "M - " + g_Cls_DB->SysMachineNum},
+                {3, left, left + 2, "M - " + pack.SysMachineNum},
                 {1, left + 2, left + 4, Text::Operator_Name_And_Code},
                 {2, left + 2, left + 4, selection.Driver_Name + '/' + selection.Driver_Code},
-                {3, left + 2, left + 4, "P - " + g_Cls_DB->SysSerialNumber},
+                {3, left + 2, left + 4, "P - " + pack.SysSerialNumber},
                 {3, dates_left, 9, QString(Text::Operating_Date) + " : " + Dotted_Start_Date(), date},
                 {3, 9, 12, QString(Text::Print_Date) + " : " + Today().toString("yyyy.M.d"), date},
                 {3, 12, 14, g_Cls_Config->U_Name, {.alignment = Qt::AlignLeft, .font_size = 13}},

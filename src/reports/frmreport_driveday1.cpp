@@ -1,5 +1,6 @@
 #include "reports/frmreport_driveday1.h"
 
+#include "charts/day_chart.h"
 #include "charts/geometry.h"
 #include "charts/retrieval.h"
 #include "platform/picture_box.h"
@@ -38,10 +39,17 @@ int Lines_Of_Row(const Grid& grid, int row)
     return static_cast<int>(lines);
 }
 
+void Whole_Day_On_Screen(Chart_State& chart)
+{
+    chart.Out_Direction = charts::on_screen;
+    chart.Zoom_Type = chart.Zoom_ETime = charts::whole_day;
+    chart.Zoom_Time = 0;
+}
+
 } // namespace
 
 frmReport_DriveDay1::frmReport_DriveDay1()
-    : Child_Window("frmReport_DriveDay1", Text::Daily_Operation_Report, "daily_report"),
+    : Trip_Window("frmReport_DriveDay1", Text::Daily_Operation_Report, "daily_report"),
       m_car(Make_Read_Out("TDBText1")),
       m_driver(Make_Read_Out("TDBText2")),
       m_management_number(Make_Read_Out("TDBText3")),
@@ -101,40 +109,38 @@ QWidget* frmReport_DriveDay1::Button_Bar()
 
 bool frmReport_DriveDay1::Show_Selected_Day()
 {
-    Load_Selected_Day();
+    Whole_Day_On_Screen(*g_Cls_DB);
+    charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *m_picture);
     if (g_Cls_DB->Sec_Distance_Data.isEmpty())
         return false;
-    if (g_Cls_Report->Key() != m_selection.Key()) {
+    if (!Owned() || g_Cls_Report->Key() != Owned()->selection.Key()) {
         m_remarks->clear();
         Guard(Site::Drive_Report_Load, [this] {
             m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), g_Cls_Report->Key()));
         });
     }
-    m_selection = *g_Cls_Report;
-    m_fuel_rate = Car_Fuel_Rate;
-    m_car->setText(m_selection.Car_Code);
-    m_driver->setText(m_selection.Driver_Code);
-    m_management_number->setText(m_selection.Car_Government);
-    m_driver_name->setText(m_selection.Driver_Name);
+    Own(charts::Own_Trip::Day());
+    m_car->setText(g_Cls_Report->Car_Code);
+    m_driver->setText(g_Cls_Report->Driver_Code);
+    m_management_number->setText(g_Cls_Report->Car_Government);
+    m_driver_name->setText(g_Cls_Report->Driver_Name);
     Show();
     return true;
 }
 
-void frmReport_DriveDay1::Load_Selected_Day()
+/// The day that the window owns is the one in the trip state.
+void frmReport_DriveDay1::Draw_Whole_Day()
 {
     Cls_DB& trip = *g_Cls_DB;
-    trip.Out_Direction = charts::on_screen;
-    trip.Zoom_Type = trip.Zoom_ETime = charts::whole_day;
-    trip.Zoom_Time = 0;
-    charts::DB_Search_Data(trip, g_Cls_Report->Key(), *m_picture);
+    Whole_Day_On_Screen(trip);
+    m_picture->Cls();
+    charts::DB_1440_DB(trip, trip.Sec_Data, *m_picture);
 }
 
-// Other windows may have changed the selection, the trip state or the stored trip meanwhile.
+// Other windows may have changed the stored trip meanwhile, which its activation loads again.
 void frmReport_DriveDay1::Form_Activate()
 {
-    *g_Cls_Report = m_selection;
-    Car_Fuel_Rate = m_fuel_rate;
-    Load_Selected_Day();
+    Draw_Whole_Day();
     Guard(Site::Drive_Report_Grid_Draw, [this] { m_grids.Grid_Draw(); });
     Guard(Site::Drive_Report_View_Or_Print, [this] { m_grids.DB_View(); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "charts/own_trip.h"
 #include "reports/drive_day_grids.h"
-#include "shell/child_window.h"
-#include "shell/report_selection.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,7 +14,7 @@ namespace tavik::reports {
 
 /// The daily operation report of one trip, on screen. Remarks and repairs typed here are printed, never
 /// stored.
-class frmReport_DriveDay1 : public Child_Window {
+class frmReport_DriveDay1 : public charts::Trip_Window {
 public:
     frmReport_DriveDay1();
 
@@ -34,11 +33,8 @@ private:
     QLayout* Header_Row();
     /// Print and Exit, in a bar under the report.
     QWidget* Button_Bar();
-    void Load_Selected_Day();
+    void Draw_Whole_Day();
     void Print();
-
-    Cls_Report m_selection;
-    QString m_fuel_rate;
 
     QLineEdit* m_car;
     QLineEdit* m_driver;

@@ -1,5 +1,6 @@
 #include "reports/page_frame.h"
 
+#include "charts/geometry.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -10,7 +11,6 @@
 #include "strings/common.h"
 
 #include <QLocale>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace tavik::reports {
@@ -45,7 +45,7 @@ QString Labelled(const QString& label, const QString& value)
 bool Print_Document(const Page_Frame& frame, const Drawing_Target& picture,
                     const std::function<void(Printer&)>& body)
 {
-    const auto back_to_screen = qScopeGuard([] { g_Cls_DB->Out_Direction = charts::on_screen; });
+    const charts::Chart_Rollback screen(*g_Cls_DB);
     if (!Has_Printer()) {
         Inform(Text::No_Printer, Text::Print_Error);
         return false;

@@ -77,7 +77,10 @@ void Window_Registry::Activate_Front()
     if (!window)
         return;
     Focus_Within(*window);
-    Guard(Site::Navigation, [&] { window->Form_Activate(); });
+    Guard(Site::Navigation, [&] {
+        window->Put_Back();
+        window->Form_Activate();
+    });
 }
 
 void Window_Registry::paintEvent(QPaintEvent* event)

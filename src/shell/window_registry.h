@@ -38,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The one place where a window comes to the front: what it owns is put back before it activates.
     void Activate_Front();
 
     std::map<std::type_index, Child_Window*> m_windows;

@@ -26,6 +26,17 @@ void Cls_DB::DB_DConnection()
     m_connection.reset();
 }
 
+Pack_State Cls_DB::Pack_Of(const Trip_Key& trip) const
+{
+    const auto found = m_pack_trips.find(trip.Text());
+    return found == m_pack_trips.end() ? Pack_State() : found->second;
+}
+
+void Cls_DB::Record_Pack_Trip(const Trip_Key& trip)
+{
+    m_pack_trips[trip.Text()] = *this;
+}
+
 Database& Cls_DB::Connection()
 {
     if (!m_connection)

@@ -7,6 +7,7 @@
 #include "trip/in_box_day.h"
 
 #include <functional>
+#include <map>
 
 namespace tavik {
 
@@ -28,6 +29,12 @@ public:
     Database& Connection();
     /// `Connection().Query`, which also reports a failure under its own site before passing it on.
     Record_Set DB_RSet_D_D(const QString& sql, const Values& parameters = {});
+
+    /// The pack values of `trip`: those of the pack read that stored it, or what a program that has read
+    /// no pack holds. Pages and read-outs reach the pack values through this alone.
+    Pack_State Pack_Of(const Trip_Key& trip) const;
+    /// Gives `trip` the pack values that stand, as the pack read that is storing it.
+    void Record_Pack_Trip(const Trip_Key& trip);
 
     // A day of a pack, from the trip state.
 
@@ -70,6 +77,8 @@ private:
     bool Write(Site site, const std::function<void(Database&, Transaction&)>& work);
 
     std::unique_ptr<Database> m_connection;
+    /// By the trip key's text.
+    std::map<QString, Pack_State> m_pack_trips;
 };
 
 extern std::unique_ptr<Cls_DB> g_Cls_DB;

@@ -29,16 +29,6 @@ struct Pack_State {
     QString SysTotalEngin;
 };
 
-/// A trip as a chart load put it into the trip state.
-struct Loaded_Trip {
-    Trip_Key key;
-    /// "00" to "23", or empty for the first with data; nothing for the whole day.
-    std::optional<QString> hour;
-    float rpm_factor = 0;
-
-    bool operator==(const Loaded_Trip&) const = default;
-};
-
 /// The pack day being stored, or the trip loaded last.
 struct Trip_State {
     QString CheckPack;
@@ -81,17 +71,7 @@ struct Trip_State {
     QString Sec_EndTime;
     QString Sec_EndDay;
 
-    /// What the chart loads have left here: a day and an hour, both of one trip. Whoever else writes
-    /// the trip state forgets them.
-    std::optional<Loaded_Trip> Loaded_Day;
-    std::optional<Loaded_Trip> Loaded_Hour;
-
     Trip_Key Key() const { return {CarCode, DriveCode, StartDay}; }
-    void Forget_Loaded()
-    {
-        Loaded_Day.reset();
-        Loaded_Hour.reset();
-    }
 };
 
 /// What the next chart is to show, and what the last one left.

@@ -89,6 +89,9 @@ TEST_F(Chart_Windows, Day_Shows_The_Summary_And_The_Minute_Under_The_Cursor)
     Key(Qt::Key_Right);
     EXPECT_EQ(Picture().Line_Base().x, g_Graph_Left);
     EXPECT_TRUE(Picture().Shapes() == drawn);
+    Click(*Front(), "Option1_0"); // nor does the zoom
+    EXPECT_TRUE(Picture().Shapes() != drawn);
+    EXPECT_EQ(Cells({2, 3}), "00 : 00|0");
 }
 
 TEST_F(Chart_Windows, Day_Keeps_Its_Cursor_Row_When_The_Trips_Times_Cannot_Be_Read)
@@ -238,7 +241,6 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     Go_To(1819 / 3600.0, "10 : 30 : 19");
     Click(hour, "Option1_2");
     const Drawing drawn = Picture().Shapes();
-    Remove_File(Day_File_Path(key)); // the cursor needs no day file
 
     frame.setCurrentWidget(&day);
     EXPECT_EQ(Cells({2, 3}), "10 : 30|90");
@@ -246,9 +248,14 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     EXPECT_EQ(Cells({2, 3}), "10 : 31|40");
     frame.setCurrentWidget(&hour);
     EXPECT_EQ(Cells({2, 3}), "10 : 30 : 19|90");
+    Remove_File(Day_File_Path(key)); // the cursor and the zoom need no day file
     Key(Qt::Key_Right);
     EXPECT_EQ(Cells({2, 3}), "10 : 30 : 20|40");
     EXPECT_TRUE(Picture().Shapes() == drawn);
+    Click(hour, "Option1_4");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cells({2}), "10 : 30 : 21");
+    EXPECT_TRUE(Picture().Shapes() != drawn);
     Click(hour, "Command1_4");
     EXPECT_EQ(Front(), &day);
     EXPECT_EQ(Shown(), std::pair(8, 14));

@@ -76,9 +76,9 @@ protected:
     frmReport_DayAVG& Open_Daily_Marks()
     {
         auto& window = Open<frmReport_DayAVG>();
-        window.Total_AVG = "85.333";
-        window.Date_Val = "2";
-        window.PackSerial_Val = "P-77";
+        window.Set_Total_AVG("85.333");
+        window.Set_Date_Val("2");
+        window.Set_PackSerial_Val("P-77");
         Activate_Again(window);
         return window;
     }
@@ -201,10 +201,10 @@ TEST_F(Graphs, Average_Marks_Counts_The_Days_Of_Any_Period_And_Prints_What_It_Sh
                    {"240501", "20240510", "10"},
                    {"", "20240510", "0"}};
     auto& window = Open<frmReport_AvgDay>();
-    window.Total_AVG = "812.456";
-    window.AVG_Val = "77";
-    window.Date_Val = "2";
-    window.Drive_Code = key.driver;
+    window.Set_Total_AVG("812.456");
+    window.Set_AVG_Val("77");
+    window.Set_Date_Val("2");
+    window.Set_Drive_Code(key.driver);
     EXPECT_EQ(Held_By(window, "TDBContainer3D1"), "Picture2");
     EXPECT_EQ(Held_By(window, "Frame2"),
               "Label3_2 TDBText1_2 Label3_3 TDBText1_3 Label3_1 TDBText1_1 Label3_0 "
@@ -212,12 +212,14 @@ TEST_F(Graphs, Average_Marks_Counts_The_Days_Of_Any_Period_And_Prints_What_It_Sh
     for (const auto& [start, end, days] : periods) {
         g_Cls_Report->Start_Date = start;
         g_Cls_Report->End_Date = end;
+        window.Set_Date_Val("2"); // hands the period over
         Activate_Again(window);
         EXPECT_EQ(Cells({1, 0, 5, 4, 6}), QString(days) + "|812.5|77.0|2|" + key.driver) << start << end;
     }
 
     g_Cls_Report->Start_Date = "20240301";
     g_Cls_Report->End_Date = "20240302";
+    window.Set_Date_Val("2");
     Activate_Again(window);
     const auto stored = All_Rows();
     const Pdf pdf = Print("Command1_0");
@@ -258,7 +260,7 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
     EXPECT_EQ(All_Rows(), stored);
     EXPECT_THAT(Take_Errors(), IsEmpty());
 
-    window.Total_AVG.clear();
+    window.Set_Total_AVG({});
     Activate_Again(window);
     Click(window, "Command1_0");
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Daily_Marks_Print));
@@ -270,10 +272,10 @@ TEST_F(Graphs, Daily_Marks_Prints_The_Drivers_Average_Whatever_The_Driver_Code)
 TEST_F(Graphs, Marks_Windows_Show_And_Print_Their_Own_Period_After_Another_Analysis)
 {
     auto& average = Open<frmReport_AvgDay>();
-    average.Total_AVG = "812.456";
-    average.AVG_Val = "77";
-    average.Date_Val = "2";
-    average.Drive_Code = key.driver;
+    average.Set_Total_AVG("812.456");
+    average.Set_AVG_Val("77");
+    average.Set_Date_Val("2");
+    average.Set_Drive_Code(key.driver);
     auto& daily = Open_Daily_Marks();
 
     const std::pair<QWidget*, std::vector<int>> windows[] = {{&average, {0, 1, 2, 3, 4, 5, 6}},
@@ -297,8 +299,9 @@ TEST_F(Graphs, Marks_Windows_Show_And_Print_Their_Own_Period_After_Another_Analy
 TEST_F(Graphs, Clear_View_Keeps_Only_What_The_Selection_Names)
 {
     Load_Trip_With_Brakes();
-    g_Cls_DB->SysSerialNumber = "P-1";
+    g_Cls_DB->SysSerialNumber = "P-1"; // as the pack read that stored the trip leaves them
     g_Cls_DB->SysMachineNum = "M-1";
+    g_Cls_DB->Record_Pack_Trip(key);
     auto& brakes = Open<frmReport_QuickBrake>();
     ASSERT_EQ(Cells({0, 1, 2, 3, 4, 5, 6, 7, 8}),
               key.car + "|10:29:21|32|" + key.driver + "|03-01 10:30:20|90|91|P-1|M-1");
@@ -307,12 +310,12 @@ TEST_F(Graphs, Clear_View_Keeps_Only_What_The_Selection_Names)
     brakes.Clear_View();
     EXPECT_EQ(Cells({0, 1, 2, 3, 4, 5, 6, 7, 8}), "C-2|||D-2|||||");
 
-    auto& average = Open<frmReport_AvgDay>();
-    average.Total_AVG = "812.456";
-    average.AVG_Val = "77";
-    average.Date_Val = "2";
-    average.Drive_Code = key.driver;
     g_Cls_Report->End_Date = g_Cls_Report->Start_Date;
+    auto& average = Open<frmReport_AvgDay>();
+    average.Set_Total_AVG("812.456");
+    average.Set_AVG_Val("77");
+    average.Set_Date_Val("2");
+    average.Set_Drive_Code(key.driver);
     Activate_Again(average);
     ASSERT_EQ(Cells({0, 1, 6}), "812.5|1|" + key.driver);
     average.Clear_View();
@@ -321,7 +324,7 @@ TEST_F(Graphs, Clear_View_Keeps_Only_What_The_Selection_Names)
     auto& daily = Open_Daily_Marks();
     ASSERT_EQ(Cells({0, 1, 2, 4, 5}), "D-2|2|85.3|P-77|");
     g_Cls_Report->Driver_Code = "D-3";
-    daily.MachineSerial_Val = "M-9";
+    daily.Set_MachineSerial_Val("M-9");
     daily.Clear_View();
     EXPECT_EQ(Cells({0, 1, 2, 4, 5}), "D-3||||");
 }
@@ -410,23 +413,23 @@ TEST_F(Graphs, Look_Right)
     Check_Looks("frmReport_QuickBrake", [] { Open<frmReport_QuickBrake>(); });
     Check_Looks("frmReport_AvgDay", [this] {
         auto& window = Open<frmReport_AvgDay>();
-        window.Total_AVG = "812.456";
-        window.Date_Val = "2";
-        window.Drive_Code = key.driver;
+        window.Set_Total_AVG("812.456");
+        window.Set_Date_Val("2");
+        window.Set_Drive_Code(key.driver);
         Activate_Again(window);
     });
     Check_Looks("frmReport_DayAVG", [this] { Open_Daily_Marks(); });
     Check_Looks("frmPack_print", [] { Open<frmPack_print>(); });
     for (const Language language : {Language::English, Language::Korean}) {
         g_Language = language;
-        Open<frmReport_DayAVG>().Total_AVG = "85.333";
-        Open<frmReport_DayAVG>().Date_Val = "2";
+        Open<frmReport_DayAVG>().Set_Total_AVG("85.333");
+        Open<frmReport_DayAVG>().Set_Date_Val("2");
         frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
         Open<frmReport_DayAVG>();
         Keep(Print("Command1_0"), "frmReport_DayAVG");
         Open<frmReport_QuickBrake>();
         Keep(Print("Command1_0"), "frmReport_QuickBrake");
-        Open<frmReport_AvgDay>().Total_AVG = "812.456";
+        Open<frmReport_AvgDay>().Set_Total_AVG("812.456");
         frame.setCurrentWidget(&Open<Graphs_Elsewhere>());
         Open<frmReport_AvgDay>();
         Keep(Print("Command1_0"), "frmReport_AvgDay");

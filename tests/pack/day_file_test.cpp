@@ -123,16 +123,6 @@ TEST_F(In_Box, Stores_A_Pack_Day_By_The_Cars_Limit)
     EXPECT_EQ(Driver_Name_Of(Db(), "000042"), "000042");
 }
 
-TEST_F(In_Box, Leaves_No_Chart_Believing_That_The_Trip_State_Holds_Its_Trip)
-{
-    const Trip_Key key{"001234", "000042", "240531"};
-    g_Cls_DB->Loaded_Day = Loaded_Trip{key, std::nullopt, 4.25F};
-    g_Cls_DB->Loaded_Hour = Loaded_Trip{key, "10", 4.25F};
-    EXPECT_EQ(Pack_File_Read1(Put_File("new/a.vkr", File().Speeds(500, "464646").bytes)),
-              Day_File_Result::Stored);
-    EXPECT_FALSE(g_Cls_DB->Loaded_Day || g_Cls_DB->Loaded_Hour);
-}
-
 TEST_F(In_Box, Keeps_The_Distances_That_The_Pack_Has_Overwritten_Since)
 {
     for (const File& file : {File().Distances(500, "12"), File().Distances(600, "07").Second(17, "240731")})

@@ -41,7 +41,8 @@ TEST_F(Day_Report_Test, A_Short_Day_Is_One_Page_With_What_The_Window_Shows)
     Store_Day("240301", 3);
     Db().Execute("UPDATE D_D1 SET D_F9 = 2, D_F14 = 87.5");
     Add_Repair("240301", "Wiper", "Changed", "500");
-    g_Cls_DB->SysMachineNum = "4711";
+    g_Cls_DB->SysMachineNum = "4711"; // as the pack read that stored the day leaves it
+    g_Cls_DB->Record_Pack_Trip({"001001", "000101", "240301"});
     QWidget& window = Open_Report("240301");
     Type(window, "Text2", "Road closed");
     auto& repairs = Control<Grid>(window, "VSFlexGrid6");

@@ -1,8 +1,19 @@
 #include "analysis/frm_oversp.h"
+#include "analysis/frmpack_print.h"
 #include "analysis/frmreport_main.h"
+#include "analysis/frmreport_quickbrake.h"
+#include "analysis/marks_windows.h"
+#include "analysis/selection.h"
 #include "charts/curves.h"
 #include "charts/geometry.h"
+#include "charts/quick_brake_graph.h"
+#include "charts/retrieval.h"
+#include "pack/cls_io.h"
+#include "pack/frmpack_read1.h"
+#include "platform/clock.h"
+#include "platform/ini_file.h"
 #include "platform/picture_box.h"
+#include "sample/analyzer_simulator.h"
 #include "sample/sample_fleet.h"
 #include "statistics/frm_daydrive.h"
 #include "statistics_test.h"
@@ -11,8 +22,8 @@
 
 #include <QLineEdit>
 
-// Windows open side by side, each on its own trip: whatever another window loads, the one brought to the
-// front shows, reads out and prints the trip that it drew.
+// Windows open side by side, each on its own trip: whatever another window loads or brings to the front,
+// the one brought to the front shows, reads out and prints the trip that it drew, and nothing of another.
 
 namespace tavik::statistics {
 namespace {
@@ -26,12 +37,18 @@ constexpr int hour_link = 13;
 struct Looks {
     QStringList shown;
     std::vector<Drawing> pictures;
+    /// After a key that moves the cursor, and then a click into the middle of the picture.
+    QStringList shown_after_key;
+    QStringList shown_after_click;
     QString printed;
     /// For each column of the printed pages, the topmost row of the curve's colour; -1 for none.
     std::vector<int> speed_curve;
     std::vector<int> rpm_curve;
+    /// After the print, and a key that moves the cursor again.
     QStringList shown_after_print;
-    /// After the window's own day or hour step, if it has one.
+    QStringList shown_after_zoom;
+    std::vector<Drawing> pictures_after_zoom;
+    /// After the window's own day, hour or brake step, if it has one.
     QStringList shown_after_step;
 };
 
@@ -73,6 +90,8 @@ struct Shown_Window {
     QWidget& (*open)(Own_Trip& test, int car);
     const char* print_button;
     void (*step)(QWidget& window);
+    /// Zooms in with an option and then with a right click, if the window zooms.
+    void (*zoom)(QWidget& window) = nullptr;
 };
 
 /// A way to open another window on a trip.
@@ -99,13 +118,91 @@ protected:
         fleet.Store();
         Save_Row(Db(), Table::Cars, fleet.Key(0, 0).car, {{5, "4.25"}});
         Save_Row(Db(), Table::Cars, fleet.Key(1, 0).car, {{5, "2.0"}, {10, "60"}});
+        Write_Ini("DEVICES", "COM2", analyzer.Device());
+        g_Clock.sleep = [this](std::chrono::milliseconds time) {
+            now = now.addMSecs(time.count());
+            analyzer.Pass(time);
+        };
+    }
+    ~Own_Trip() override { pack::g_Cls_IO.Disconnect(); }
+
+    /// As an analysis that picks the car's driver over the fleet's two days leaves the selection.
+    void Select_Period(int car)
+    {
+        const Trip_Key first = fleet.Key(car, 0);
+        *g_Cls_Report = {.Car_Code = first.car,
+                         .Driver_Code = first.driver,
+                         .Start_Date = "20" + first.day,
+                         .End_Date = "20" + fleet.Key(car, 1).day};
+        Look_Up_Selection();
+    }
+
+    /// As the opener of the quick-brake graph leaves the trip state: the car's first day, with the brakes
+    /// that a pack's day record gives it.
+    void Load_Trip_With_Brakes(int car)
+    {
+        Select_Period(car);
+        Picture_Box elsewhere(charts::day_chart_scale.width(), charts::day_chart_scale.height());
+        charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), elsewhere);
+        QString speeds;
+        for (int sample = 0; sample < 2 * charts::brake_sample; ++sample)
+            speeds += QString("%1").arg(0x20 + car * 0x10 + sample % 70, 2, 16, QChar('0')).toUpper();
+        g_Cls_DB->Brack_Buffer_Data = speeds;
+        g_Cls_DB->Brack_Time_Data = "0301103020"
+                                    "0301143005";
+    }
+
+    /// A new marks window as its opener fills it, with figures of the car's driver.
+    template <class Marks>
+    QWidget& Open_Marks(int car)
+    {
+        if (auto* earlier = Find_Window<Marks>())
+            earlier->close();
+        Select_Period(car);
+        auto& window = Window<Marks>();
+        window.Set_Total_AVG(QString::number(80.25 + car));
+        window.Set_AVG_Val("77");
+        window.Set_Date_Val("2");
+        window.Set_PackSerial_Val(QString("P-%1").arg(car));
+        window.Set_MachineSerial_Val(QString("M-%1").arg(car));
+        if constexpr (std::is_same_v<Marks, frmReport_AvgDay>)
+            window.Set_Drive_Code(g_Cls_Report->Driver_Code);
+        window.Show();
+        return window;
+    }
+
+    /// Reads car 001234's pack with the pack read window, through the analyzer: the days not read yet, or
+    /// those of `days` again.
+    void Read_Pack(const std::optional<std::pair<QDate, QDate>>& days = {})
+    {
+        if (!analyzer.pack)
+            analyzer.pack.emplace(Recording::Sample(QDate(2024, 3, 11), 2));
+        const bool is_connected = Find_Window<pack::frmPack_Read1>() != nullptr;
+        QWidget& window = Open<pack::frmPack_Read1>();
+        if (!is_connected) {
+            Click(window, "SSOption1");
+            Click(window, "Command3");
+        }
+        if (days) {
+            Click(window, "Check1");
+            Enter_Date(window, "TDBDate1_0", days->first);
+            Enter_Date(window, "TDBDate1_1", days->second);
+        }
+        bool is_received = false;
+        for (int press = 0; press < 2 && !is_received; ++press) {
+            Click(window, "Cmd_Save");
+            is_received = Take_Plain_Messages().contains("수신완료");
+        }
+        EXPECT_TRUE(is_received);
+        ASSERT_FALSE(Load_Trip_Summaries(Db(), {.car = "001234"}).empty());
     }
 
     /// Picks the car's row of the first day in the analysis window, and previews.
-    QWidget& Preview(Analysis kind, int car)
+    QWidget& Preview(Analysis kind, int car) { return Preview(kind, fleet.first_day, car); }
+    QWidget& Preview(Analysis kind, QDate day, int car)
     {
         Open_Analysis(kind);
-        Enter_Date(*Front(), "TDBDate1_0", fleet.first_day);
+        Enter_Date(*Front(), "TDBDate1_0", day);
         Click_Cell(Control<Grid>(*Front(), "TDBGrid1"), car + 1, 0);
         Click(*Front(), "Command1_0");
         return *Front();
@@ -147,12 +244,29 @@ protected:
         ASSERT_EQ(Front()->objectName(), "frmReport_SecOperation");
     }
 
+    /// Every picture of the window, in the middle.
+    static void Click_Pictures(QWidget& window, Qt::MouseButton button = Qt::LeftButton)
+    {
+        for (Picture_Box* picture : window.findChildren<Picture_Box*>())
+            QTest::mouseClick(picture, button, {}, picture->rect().center());
+    }
+
+    static void Zoom_In(QWidget& window)
+    {
+        Click(window, "Option1_2");
+        Click_Pictures(window, Qt::RightButton);
+    }
+
     Looks Look_At(QWidget& window, const Shown_Window& shown, const QString& kept_as)
     {
         Looks looks;
         looks.shown = Shown_Texts(window);
         for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
             looks.pictures.push_back(picture->Shapes());
+        Press(window, Qt::Key_Right);
+        looks.shown_after_key = Shown_Texts(window);
+        Click_Pictures(window);
+        looks.shown_after_click = Shown_Texts(window);
         const qsizetype earlier = Printed_Pdfs().size();
         Click(window, shown.print_button);
         const Pdf pdf(Printed_Pdfs().value(earlier));
@@ -166,7 +280,14 @@ protected:
                 curve->insert(curve->end(), tops.begin(), tops.end());
             }
         }
+        Press(window, Qt::Key_Right);
         looks.shown_after_print = Shown_Texts(window);
+        if (shown.zoom) {
+            shown.zoom(window);
+            looks.shown_after_zoom = Shown_Texts(window);
+            for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
+                looks.pictures_after_zoom.push_back(picture->Shapes());
+        }
         if (shown.step) {
             shown.step(window);
             looks.shown_after_step = Shown_Texts(window);
@@ -175,6 +296,7 @@ protected:
     }
 
     const Sample_Fleet fleet{.cars = 2, .days = 2};
+    Analyzer_Simulator analyzer;
 };
 
 const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
@@ -184,12 +306,12 @@ const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
          [](Own_Trip& test, int car) -> QWidget& {
              return Onto_Driving(test.Preview(Analysis::Day_Chart, car));
          },
-         "Command1_3", [](QWidget& window) { Press(window, Qt::Key_PageUp); }},
+         "Command1_3", [](QWidget& window) { Press(window, Qt::Key_PageUp); }, Zoom_In},
         {"frmReport_SecOperation",
          [](Own_Trip& test, int car) -> QWidget& {
              return Onto_Driving(test.Preview(Analysis::Hour_Chart, car));
          },
-         "Command1_3", [](QWidget& window) { Click(window, "SSCommand1"); }},
+         "Command1_3", [](QWidget& window) { Click(window, "SSCommand1"); }, Zoom_In},
         {"frmReport_DriveDay1",
          [](Own_Trip& test, int car) -> QWidget& { return test.Preview(Analysis::Daily_Report, car); },
          "Command1_3", nullptr},
@@ -199,6 +321,20 @@ const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
              return *test.Front();
          },
          "Command5", nullptr},
+        {"frmReport_QuickBrake",
+         [](Own_Trip& test, int car) -> QWidget& {
+             if (auto* earlier = Find_Window<frmReport_QuickBrake>())
+                 earlier->close();
+             test.Load_Trip_With_Brakes(car);
+             return Open<frmReport_QuickBrake>();
+         },
+         "Command1_0", [](QWidget& window) { Press(window, Qt::Key_PageUp); }},
+        {"frmReport_DayAVG",
+         [](Own_Trip& test, int car) -> QWidget& { return test.Open_Marks<frmReport_DayAVG>(car); },
+         "Command1_0", nullptr},
+        {"frmReport_AvgDay",
+         [](Own_Trip& test, int car) -> QWidget& { return test.Open_Marks<frmReport_AvgDay>(car); },
+         "Command1_0", nullptr},
     };
     return windows;
 }
@@ -232,6 +368,20 @@ const std::vector<Opener>& Own_Trip::Openers()
         {"Hour_Steps",
          {"frmReport_SecOperation"},
          [](Own_Trip& test, int car) { Click(test.Preview(Analysis::Hour_Chart, car), "SSCommand1"); }},
+        {"Day_Steps",
+         {"frmReport_Operation"},
+         [](Own_Trip& test, int car) { Press(test.Preview(Analysis::Day_Chart, car), Qt::Key_PageUp); }},
+        {"Pack_Read", {"frmPack_Read1"}, [](Own_Trip& test, int) { test.Read_Pack(); }},
+        {"Pack_Day_Graphs",
+         {"frmPack_print", "frmReport_Operation"},
+         [](Own_Trip& test, int car) {
+             QWidget& window = Open<frmPack_print>();
+             Enter_Date(window, "TDBDate1_0", test.fleet.first_day);
+             Enter_Date(window, "TDBDate1_1", test.fleet.first_day.addDays(1));
+             Type(window, "TDBText1", test.fleet.Key(car, 0).car);
+             Click(window, "Cmd_delete");
+             EXPECT_THAT(test.Take_Plain_Messages(), testing::ElementsAre("출력완료"));
+         }},
     };
     return openers;
 }
@@ -243,20 +393,38 @@ TEST_P(Own_Trip, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
     const int car_a = 0;
     const int car_b = 1;
     const Looks expected = Look_At(shown.open(*this, car_a), shown, QString(shown.name) + "_fresh");
+    const auto expect_as_fresh = [&](const Looks& looks) {
+        EXPECT_EQ(looks.shown, expected.shown);
+        EXPECT_TRUE(looks.pictures == expected.pictures) << "the picture is another";
+        EXPECT_EQ(looks.shown_after_key, expected.shown_after_key);
+        EXPECT_EQ(looks.shown_after_click, expected.shown_after_click);
+        EXPECT_EQ(looks.printed, expected.printed);
+        EXPECT_TRUE(looks.speed_curve == expected.speed_curve) << "the printed speed curve is another";
+        EXPECT_TRUE(looks.rpm_curve == expected.rpm_curve) << "the printed RPM curve is another";
+        EXPECT_EQ(looks.shown_after_print, expected.shown_after_print);
+        EXPECT_EQ(looks.shown_after_zoom, expected.shown_after_zoom);
+        EXPECT_TRUE(looks.pictures_after_zoom == expected.pictures_after_zoom) << "the zoom draws another";
+        EXPECT_EQ(looks.shown_after_step, expected.shown_after_step);
+    };
 
-    QWidget& window = shown.open(*this, car_a);
+    QWidget* window = &shown.open(*this, car_a);
     opener.open(*this, car_b);
-    ASSERT_NE(Front(), &window);
-    frame.setCurrentWidget(&window);
-    const Looks looks = Look_At(window, shown, QString(shown.name) + "_after_" + opener.name);
+    ASSERT_NE(Front(), window);
+    frame.setCurrentWidget(window);
+    {
+        SCOPED_TRACE("another trip loaded after the window's own");
+        expect_as_fresh(Look_At(*window, shown, QString(shown.name) + "_after_" + opener.name));
+    }
 
-    EXPECT_EQ(looks.shown, expected.shown);
-    EXPECT_TRUE(looks.pictures == expected.pictures) << "the picture is another";
-    EXPECT_EQ(looks.printed, expected.printed);
-    EXPECT_TRUE(looks.speed_curve == expected.speed_curve) << "the printed speed curve is another";
-    EXPECT_TRUE(looks.rpm_curve == expected.rpm_curve) << "the printed RPM curve is another";
-    EXPECT_EQ(looks.shown_after_print, expected.shown_after_print);
-    EXPECT_EQ(looks.shown_after_step, expected.shown_after_step);
+    // The other windows still open come to the front in between, which loads nothing new.
+    window = &shown.open(*this, car_a);
+    for (const QString& name : opener.windows)
+        if (auto* other = frame.findChild<QWidget*>(name))
+            frame.setCurrentWidget(other);
+    ASSERT_NE(Front(), window);
+    frame.setCurrentWidget(window);
+    SCOPED_TRACE("another window brought to the front");
+    expect_as_fresh(Look_At(*window, shown, QString(shown.name) + "_between_" + opener.name));
 }
 
 /// Each window with each opener that leaves it alone.
@@ -278,6 +446,50 @@ std::string Pair_Name(const testing::TestParamInfo<Pair>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Every_Window_With_Every_Opener, Own_Trip, testing::ValuesIn(All_Pairs()), Pair_Name);
+
+class Pack_Values : public Own_Trip {
+protected:
+    QString Printed(QWidget& window, const QString& button)
+    {
+        const qsizetype earlier = Printed_Pdfs().size();
+        Click(window, button);
+        return Pdf(Printed_Pdfs().value(earlier)).Text();
+    }
+};
+
+// A reception leaves the day that it stores in the trip state, as it was received; a window on that day
+// shows it as stored.
+TEST_F(Pack_Values, A_Day_That_The_Pack_Gives_Again_Shows_As_Stored)
+{
+    Read_Pack();
+    QWidget& chart = Preview(Analysis::Day_Chart, {2024, 3, 12}, 0);
+    ASSERT_EQ(Text_Of(chart, "TDBText1_0"), "001234");
+    Press(chart, Qt::Key_Right);
+    const QStringList shown = Shown_Texts(chart);
+
+    Read_Pack(std::pair(QDate(2024, 3, 11), QDate(2024, 3, 12)));
+    ASSERT_EQ(g_Cls_DB->Key().day, "240312");
+    frame.setCurrentWidget(&chart);
+    EXPECT_EQ(Shown_Texts(chart), shown);
+}
+
+// The serial number of the pack read last belongs to the days that it gave, and to no other trip.
+TEST_F(Pack_Values, Name_Only_The_Trips_That_The_Pack_Gave)
+{
+    Read_Pack();
+    auto& brakes = Open<frmReport_QuickBrake>(); // on the pack's last day, which the read leaves
+    EXPECT_EQ(Text_Of(brakes, "TDBText1_7"), "20240001");
+    QWidget& report = Preview(Analysis::Daily_Report, {2024, 3, 11}, 0);
+    ASSERT_EQ(Text_Of(report, "TDBText1"), "001234");
+    EXPECT_THAT(Printed(report, "Command1_3"), Has("P - 20240001"));
+
+    QWidget& other = Preview(Analysis::Daily_Report, fleet.first_day, 0);
+    ASSERT_EQ(Text_Of(other, "TDBText1"), fleet.Key(0, 0).car);
+    EXPECT_THAT(Printed(other, "Command1_3"), Has("P - 00000000"));
+    Load_Trip_With_Brakes(1);
+    brakes.close();
+    EXPECT_EQ(Text_Of(Open<frmReport_QuickBrake>(), "TDBText1_7"), "00000000");
+}
 
 } // namespace
 } // namespace tavik::statistics
