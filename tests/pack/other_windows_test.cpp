@@ -174,7 +174,7 @@ TEST_F(Pack_Windows, The_Saved_File_Windows_Second_File_And_Sizes_Only_Show)
 TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
 {
     Type(Open<Frm_drv>(), "Combo1", "7");
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick), Failure(no_stick)));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick), Plain(no_stick)));
     Press_Button("SSCommand3");
 
     Stick_Image image = Stick_Image::Rxn_101(recording);
@@ -201,10 +201,10 @@ TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
     EXPECT_EQ(Text_Of(Open<Frm_drv>(), "Combo1"), "123456");
     {
         const Full_Disk write_protected(0);
-        EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Failure(no_stick)));
+        EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick)));
     }
     Remove_File(Path("stick/Master00.dat"));
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Failure(no_stick)));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick)));
     EXPECT_THAT(List_Files(Path("stick")), ElementsAre("Driverid.dat", "SPDR0403.dat"));
     EXPECT_EQ(Take_Errors(), std::vector(3, Site::Reception));
 }
