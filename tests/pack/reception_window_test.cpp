@@ -191,7 +191,7 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     Press_Button();
     EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-11 2024-03-13");
     Choose_Days(12, 11);
-    EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Period_Reversed)));
+    EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Start_After_End)));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
     EXPECT_THAT(Press_Button(), ElementsAre(Plain(done)));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11, "000000").Text()));
@@ -207,6 +207,49 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "210");
     Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Refuses_A_Reversed_Period_Picked_By_Hand_Before_Reading_Anything)
+{
+    const std::pair<const char*, std::function<void()>> sources[] = {
+        {"SSOption3", [&] { Stick_Image::Rxn_210(recording).Write_To(Path("stick")); }},
+        {"SSOption2", [&] { Stick_Image::Rxn_101(recording).Write_To(Path("stick")); }},
+        {"SSOption1", [&] { Choose_Pack(); }},
+    };
+    for (const auto& [kind, put_in] : sources) {
+        QFile::remove(Path("temp.dat"));
+        put_in();
+        Click(window, kind);
+        EXPECT_THAT(Press_Button(), IsEmpty()) << kind;
+        analyzer.Pass();
+        const auto stored = Everything_Stored();
+        const QByteArray stick =
+            Read_File(Path("stick/SPDR0403.dat")) + Read_File(Path("stick/Master00.dat"));
+        const QByteArray pack = analyzer.pack ? analyzer.pack->Read(0, 0, 0, 128) : QByteArray();
+
+        Choose_Days(13, 11);
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Start_After_End))) << kind;
+        EXPECT_EQ(Step(), "수신") << kind;
+        EXPECT_TRUE(Everything_Stored() == stored) << kind;
+        EXPECT_THAT(List_Files(Path("new")), IsEmpty()) << kind;
+        EXPECT_FALSE(QFileInfo::exists(Path("temp.dat"))) << kind;
+        EXPECT_TRUE(Read_File(Path("stick/SPDR0403.dat")) + Read_File(Path("stick/Master00.dat")) == stick);
+        analyzer.Pass();
+        if (analyzer.pack) {
+            EXPECT_TRUE(analyzer.pack->Read(0, 0, 0, 128) == pack) << "the pack is not marked";
+        }
+
+        const qsizetype trips = Stored_Keys().size();
+        Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
+        Enter_Date(window, "TDBDate1_1", QDate(2024, 3, 13));
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(done))) << kind;
+        Click(window, "Check1");
+        if (analyzer.pack) {
+            EXPECT_FALSE(analyzer.pack->Read(0, 0, 0, 128) == pack) << "now it is marked";
+        } else {
+            EXPECT_EQ(Stored_Keys().size(), trips + 3) << kind;
+        }
+    }
 }
 
 TEST_F(Reception_Window, Is_Not_Misled_By_Trips_With_Wrong_Dates)
