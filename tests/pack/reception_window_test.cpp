@@ -1,4 +1,5 @@
 #include "pack/frmpack_read1.h"
+#include "pack/image_101.h"
 #include "reception_test.h"
 #include "store/trip_rows.h"
 #include "trip/overspeed.h"
@@ -181,6 +182,58 @@ TEST_F(Reception_Window, Receives_Events_And_Seconds_Of_A_101_Stick_Whose_Period
     EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
     EXPECT_EQ(events(), received) << "every event was there already";
     EXPECT_EQ(Everything_Stored().second, files) << "and every second";
+}
+
+TEST_F(Reception_Window, Stores_Each_Event_Of_A_101_Stick_Once_And_Each_Second_As_Its_Runs_Give_It)
+{
+    // One minute of seconds: 60 pairs of a speed and an unused byte.
+    const auto seconds = [](const std::function<QString(int)>& speed) {
+        QString pairs;
+        for (int second = 0; second < 60; ++second)
+            pairs += speed(second) + "00";
+        return pairs;
+    };
+    const auto hex = [](int speed) { return QString("%1").arg(speed, 2, 16, QChar('0')); };
+    // 80 km/h and 64 km/h as the recorder counts them.
+    constexpr auto brake = " 0071 005B";
+    constexpr auto acceleration = " 005B 0071";
+    Stick_Image{Memory(512, {{0, "001234 000042 231105000000 231106235900"}}),
+                Memory(image_101_size,
+                       {{0, "F023110508 3C000000"},
+                        {256, "F023110608 3C000000"},
+                        {0x150000, QString("231106081230") + brake},
+                        {0x150010, QString("231106081500") + acceleration},
+                        {0x150020, QString("231105090000") + brake},
+                        {0x150030, QString("231105091500") + acceleration},
+                        {0x150040, QString("231106081230") + brake},
+                        {0x150050, QString("231106081500") + acceleration},
+                        {0x170000, "2311060812" + seconds([&](int second) { return hex(20 + second); })},
+                        {0x170000 + 125,
+                         "2311060812" + seconds([](int second) { return second < 30 ? "50" : "FF"; })},
+                        {0x170000 + 250, "2311050812" + seconds([](int) { return "10"; })},
+                        {0x180000, "2311060812" + seconds([](int) { return "70"; })}})}
+        .Write_To(Path("stick"));
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
+
+    const Trip_Key first{"001234", "000042", "231105"};
+    const Trip_Key second{"001234", "000042", "231106"};
+    EXPECT_THAT(Stored_Keys(), ElementsAre(first.Text(), second.Text()));
+    EXPECT_EQ(Stored(Table::Quick_Brakes, first) + ' ' + Stored(Table::Quick_Accelerations, first),
+              "0900005040 0915004050");
+    EXPECT_EQ(Stored(Table::Quick_Brakes, second) + ' ' + Stored(Table::Quick_Accelerations, second),
+              "0812305040 0815004050");
+    const Trip_Summary trip = Load_Trip_Summary(Db(), second).value();
+    EXPECT_EQ(std::pair(trip.counts.quick_brakes, trip.counts.quick_accelerations), std::pair(1, 1));
+
+    // Within a run the later record of a minute holds, an erased byte as 0; a later run fills only
+    // what the earlier ones left at 0.
+    const Second_Data_File day = Read_Day_File(Day_File_Path(second));
+    QStringList speeds;
+    for (int at = 8 * 3600 + 12 * 60; at < 8 * 3600 + 13 * 60; at += 15)
+        speeds << QString::number(day.Speeds()[at]);
+    EXPECT_EQ(speeds.join(' '), "80 80 112 112");
+    EXPECT_EQ(Read_Day_File(Day_File_Path(first)).Speeds()[8 * 3600 + 12 * 60], 0x10);
 }
 
 TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest)
