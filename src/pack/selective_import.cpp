@@ -4,7 +4,6 @@
 #include "pack/recorder_image.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/program_folder.h"
 #include "platform/transaction.h"
 #include "store/cls_db.h"
 #include "store/day_files.h"
@@ -15,11 +14,17 @@ namespace {
 
 using Stage = Selective_Progress::Stage;
 
-QStringList Filed_Days(const QString& car, const Period& days)
+/// Also when the period is reversed: the walk goes forward from its first day.
+std::vector<QString> Days_To_Derive(const Period& period)
 {
-    QStringList filed = List_Folders(Path_Ignoring_Case(Folder_Path(Folder::Pack), Checked_Name(car)));
-    filed.removeIf([&](const QString& day) { return !days.Contains(day) || !Day_Date(day).isValid(); });
-    return filed;
+    const QDate first = Day_Date(period.first.left(6));
+    const QDate last = Day_Date(period.last.left(6));
+    if (!first.isValid() || !last.isValid())
+        throw Error("The period does not run between two calendar days");
+    std::vector<QString> days;
+    for (qint64 day = 0; day <= std::abs(first.daysTo(last)); ++day)
+        days.push_back(Day_Text(first.addDays(day)));
+    return days;
 }
 
 bool Store_Seconds(const QString& car, const QString& day, const std::vector<Block_Run>& runs)
@@ -46,29 +51,38 @@ bool Derive_Minutes(const QString& car, const QString& day)
 } // namespace
 
 Selective_Progress Import_Selectively(const QString& folder, const QString& car, const Period& period,
-                                      const std::function<void(const Selective_Progress&)>& on_day)
+                                      const std::function<void(const Selective_Progress&)>& on_step)
 {
     Selective_Progress progress;
+    const auto step = [&](int done) {
+        progress.steps_done = done;
+        if (on_step)
+            on_step(progress);
+    };
     Guard(Site::Reception, [&] {
+        const std::vector<QString> days = Days_To_Derive(period);
+        progress.steps = static_cast<int>(days.size()) + 2;
+        step(0);
         const QByteArray data = Read_Image_Data(folder);
-        auto days = Find_Runs(data, period);
-        for (const QString& day : Filed_Days(car, {period.first.left(6), period.last.left(6)}))
-            days.try_emplace(day);
-        progress.days = static_cast<int>(days.size());
+        step(1);
 
-        for (const auto& [day, runs] : days) {
+        progress.stage = Stage::Storing_Seconds;
+        for (const auto& [day, runs] : Find_Runs(data, period)) {
             progress.day = day;
-            progress.stage = Stage::Storing_Seconds;
             Transaction transaction(g_Cls_DB->Connection());
             if (!Store_Seconds(car, day, runs))
                 return;
-            progress.stage = Stage::Deriving_Minutes;
+            transaction.Commit();
+        }
+        step(2);
+
+        progress.stage = Stage::Deriving_Minutes;
+        for (const QString& day : days) {
+            Transaction transaction(g_Cls_DB->Connection());
             if (!Derive_Minutes(car, day))
                 return;
             transaction.Commit();
-            ++progress.days_done;
-            if (on_day)
-                on_day(progress);
+            step(progress.steps_done + 1);
         }
         progress.stage = Stage::Done;
     });
