@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/transaction.h"
+#include "shell/progress.h"
 #include "store/cls_db.h"
 #include "store/day_files.h"
 #include "store/fleet.h"
@@ -29,23 +30,43 @@ std::vector<QString> Days_To_Derive(const Period& period)
 
 bool Store_Seconds(const QString& car, const QString& day, const std::vector<Block_Run>& runs)
 {
+    Transaction transaction(g_Cls_DB->Connection());
     if (!runs.empty())
         Set_Recorder_Model(g_Cls_DB->Connection(), car, Model_Name(Recorder_Model::Rxn_210));
-    return std::ranges::all_of(runs, [&](const Block_Run& run) {
+    for (const Block_Run& run : runs) {
         In_Box_Day decoded = Decode_Run(run, car, day);
         Add_Battery(run, decoded.seconds);
-        return g_Cls_DB->DB_Save_D_D2(decoded.key, decoded.seconds, decoded.metres);
-    });
+        if (!g_Cls_DB->DB_Save_D_D2(decoded.key, decoded.seconds, decoded.metres))
+            return false;
+    }
+    transaction.Commit();
+    return true;
+}
+
+/// Day by day. `day` is left at the last one begun.
+bool Store_Every_Day(const QString& car, const std::map<QString, std::vector<Block_Run>>& days, QString& day)
+{
+    for (const auto& [run_day, runs] : days) {
+        day = run_day;
+        if (!Store_Seconds(car, day, runs))
+            return false;
+        Keep_Painting();
+    }
+    return true;
 }
 
 bool Derive_Minutes(const QString& car, const QString& day)
 {
+    Transaction transaction(g_Cls_DB->Connection());
     const QString folder = Day_Folder_Path(car, day);
-    return std::ranges::all_of(List_Files(folder), [&](const QString& name) {
+    for (const QString& name : List_Files(folder)) {
         const QString driver = name.mid(day.size(), code_length);
         const bool is_day_file = name.compare(day + driver + ".vkr", Qt::CaseInsensitive) == 0;
-        return !is_day_file || g_Cls_DB->DB_Save_D_D12_file({car, driver, day}, folder + '/' + name);
-    });
+        if (is_day_file && !g_Cls_DB->DB_Save_D_D12_file({car, driver, day}, folder + '/' + name))
+            return false;
+    }
+    transaction.Commit();
+    return true;
 }
 
 } // namespace
@@ -67,21 +88,14 @@ Selective_Progress Import_Selectively(const QString& folder, const QString& car,
         step(1);
 
         progress.stage = Stage::Storing_Seconds;
-        for (const auto& [day, runs] : Find_Runs(data, period)) {
-            progress.day = day;
-            Transaction transaction(g_Cls_DB->Connection());
-            if (!Store_Seconds(car, day, runs))
-                return;
-            transaction.Commit();
-        }
+        if (!Store_Every_Day(car, Find_Runs(data, period), progress.day))
+            return;
         step(2);
 
         progress.stage = Stage::Deriving_Minutes;
         for (const QString& day : days) {
-            Transaction transaction(g_Cls_DB->Connection());
             if (!Derive_Minutes(car, day))
                 return;
-            transaction.Commit();
             step(progress.steps_done + 1);
         }
         progress.stage = Stage::Done;
