@@ -59,7 +59,7 @@ void Frm_drv::SSCommand1_Click()
               [&] { Write_Registered_Driver(m_drive, code.rightJustified(code_length, '0')); }))
         Tell("저장 완료되었읍니다.");
     else
-        Complain(no_stick_message);
+        Tell(no_stick_message);
 }
 
 } // namespace tavik::pack

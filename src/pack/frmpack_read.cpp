@@ -127,8 +127,8 @@ void frmPack_Read::Cmd_Save_Click()
     const Period minutes{m_period.first->Yymmdd() + "0000", m_image->last_minute};
     Tell_Outcome(Import_Selectively(m_image->folder, m_image->master.car, minutes,
                                     [this](const Selective_Progress& progress) {
-                                        m_progress->setRange(0, progress.days);
-                                        Show_Progress(*m_progress, progress.days_done);
+                                        m_progress->setRange(0, progress.steps);
+                                        Show_Progress(*m_progress, progress.steps_done);
                                     }));
 }
 

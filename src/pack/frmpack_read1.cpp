@@ -11,6 +11,7 @@
 #include "shell/text_helpers.h"
 #include "shell/window_registry.h"
 #include "store/cls_db.h"
+#include "strings/common.h"
 #include "strings/pack.h"
 
 #include <QCheckBox>
@@ -240,7 +241,7 @@ void frmPack_Read1::Receive()
     if (Source_Kind == Kind::Image_220 || (is_pack && !Has_Link()))
         return;
     std::optional<Period> days;
-    if (m_uses_own_period->isChecked() && !(days = m_period.Checked()))
+    if (m_uses_own_period->isChecked() && !(days = m_period.Checked(Text::Start_After_End)))
         return;
     if (is_pack && !Has_Pack())
         return Set_Step(Step::Information);

@@ -41,7 +41,7 @@ constexpr int quick_brake_drop = 15;
 constexpr double quick_acceleration_gain = 7.5;
 constexpr auto first_year_of_service = u"05";
 
-/// The first value that a minute or second gets is the one it keeps.
+/// The first value that a minute gets is the one it keeps.
 void Fill(quint8& cell, quint8 value)
 {
     if (cell == 0 && value != no_value)
@@ -89,7 +89,8 @@ void Read_Event(QByteArrayView record, Days& days)
         days[Day_Text(stamp->day)].quick_accelerations += entry.Text();
 }
 
-void Read_Seconds(QByteArrayView record, Days& days)
+/// `run_day` is the day of the run that the record before went to.
+void Read_Seconds(QByteArrayView record, Days& days, QString& run_day)
 {
     const auto stamp = Stamp::Read(record);
     if (!stamp || Byte_At(record, 0) == 0)
@@ -97,7 +98,11 @@ void Read_Seconds(QByteArrayView record, Days& days)
     Day_101::Minute minute{stamp->minute};
     for (int second = 0; second < 60; ++second)
         minute.speeds[second] = Byte_At(record, Stamp::size + 2 * second);
-    days[Day_Text(stamp->day)].minutes.push_back(minute);
+    const QString day = Day_Text(stamp->day);
+    std::vector<Day_101::Second_Run>& runs = days[day].second_runs;
+    if (std::exchange(run_day, day) != day)
+        runs.emplace_back();
+    runs.back().push_back(minute);
 }
 
 Period Days_Of_The_Blocks(QByteArrayView data, QDate today)
@@ -117,12 +122,14 @@ Period Days_Of_The_Blocks(QByteArrayView data, QDate today)
 
 } // namespace
 
-Second_Data_File Day_101::Seconds() const
+Second_Data_File Day_101::Seconds(const Second_Run& run)
 {
     Second_Data_File file;
-    for (const Minute& minute : minutes)
-        for (int second = 0; second < 60; ++second)
-            Fill(file.Speeds()[minute.of_day * 60 + second], minute.speeds[second]);
+    for (const Minute& minute : run)
+        for (int second = 0; second < 60; ++second) {
+            const quint8 speed = minute.speeds[second];
+            file.Speeds()[minute.of_day * 60 + second] = speed == no_value ? 0 : speed;
+        }
     return file;
 }
 
@@ -136,9 +143,10 @@ Days Decode_101(QByteArrayView data, const Period& period)
         Read_Hour(block, period, days);
     for (const QByteArrayView record : event_records.Records(data))
         Read_Event(record, days);
+    QString run_day;
     for (const Region& region : second_regions)
         for (const QByteArrayView record : region.Records(data))
-            Read_Seconds(record, days);
+            Read_Seconds(record, days, run_day);
     return days;
 }
 

@@ -19,6 +19,9 @@ struct Day_101 {
         std::array<quint8, 60> speeds{};
     };
 
+    /// Minutes that follow each other in the image. A later one of the same minute replaces the earlier.
+    using Second_Run = std::vector<Minute>;
+
     /// False when the day has events or seconds only.
     bool has_hours = false;
     Minute_Values speeds{};
@@ -26,9 +29,10 @@ struct Day_101 {
     Minute_Values tenths{};
     QString quick_brakes;
     QString quick_accelerations;
-    std::vector<Minute> minutes;
+    /// In the order of the image; another day's minutes between two of this day's start a new run.
+    std::vector<Second_Run> second_runs;
 
-    Second_Data_File Seconds() const;
+    static Second_Data_File Seconds(const Second_Run& run);
 };
 
 /// By day, yymmdd. `period` limits the hour blocks only. Throws for an image that is cut short.

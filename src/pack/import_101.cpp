@@ -74,9 +74,12 @@ bool Store(Cls_DB& store, const Trip_Key& key, const Day_101& day, const Period&
     if (day.has_hours)
         Save_Hours(store.Connection(), key, day);
     if (!store.DB_Save_UD_D2(key, quick_brake_kind, day.quick_brakes) ||
-        !store.DB_Save_UD_D2(key, quick_acceleration_kind, day.quick_accelerations) ||
-        (!day.minutes.empty() && !store.DB_Save_D_D2_101(key, day.Seconds())))
+        !store.DB_Save_UD_D2(key, quick_acceleration_kind, day.quick_accelerations))
         return false;
+    // A later run of the day only fills the seconds that the earlier ones left empty.
+    for (const Day_101::Second_Run& run : day.second_runs)
+        if (!store.DB_Save_D_D2_101(key, Day_101::Seconds(run)))
+            return false;
     if (summaries.Contains(key.day))
         dd1_File_Read(store.Connection(), key);
     transaction.Commit();

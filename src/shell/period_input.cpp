@@ -3,7 +3,6 @@
 #include "platform/dialogs.h"
 #include "shell/controls.h"
 #include "shell/layouts.h"
-#include "strings/common.h"
 
 namespace tavik {
 
@@ -22,11 +21,11 @@ Period Period_Input::Days() const
     return {first->Yymmdd(), last->Yymmdd()};
 }
 
-std::optional<Period> Period_Input::Checked() const
+std::optional<Period> Period_Input::Checked(Text_Id refusal) const
 {
     if (!Days().Is_Reversed())
         return Days();
-    Tell(Text::Period_Reversed);
+    Tell(refusal);
     return std::nullopt;
 }
 

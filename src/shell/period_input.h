@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/inputs.h"
+#include "strings/common.h"
 #include "trip/trip_key.h"
 
 #include <optional>
@@ -17,8 +18,8 @@ struct Period_Input {
     QLayout* Layout() const;
     /// As entered, which may be reversed.
     Period Days() const;
-    /// Nothing, after telling the user, when the period is reversed.
-    std::optional<Period> Checked() const;
+    /// Nothing, after telling the user `refusal`, when the period is reversed.
+    std::optional<Period> Checked(Text_Id refusal = Text::Period_Reversed) const;
 
     Date_Input* first;
     Date_Input* last;

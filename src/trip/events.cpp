@@ -69,8 +69,11 @@ QString Merge_Speed_Changes(const QString& stored, QStringView received)
     QString merged = stored.chopped(stored.size() % Entry::length);
     for (; received.size() >= Entry::length; received = received.sliced(Entry::length)) {
         const QStringView entry = received.first(Entry::length);
-        if (!times.contains(Entry::From_Text(entry).time))
-            merged += entry;
+        const QString time = Entry::From_Text(entry).time;
+        if (times.contains(time))
+            continue;
+        times.insert(time);
+        merged += entry;
     }
     return merged;
 }

@@ -75,7 +75,8 @@ std::vector<Entry> Read_Events(QStringView text, Cut_Short last = Cut_Short::Ign
     return entries;
 }
 
-/// `stored`, followed by those speed changes of `received` whose time it does not hold yet.
+/// `stored`, followed by those speed changes of `received` whose time it does not hold yet: the first
+/// of a time is the one kept, so that an event recorded twice counts once.
 QString Merge_Speed_Changes(const QString& stored, QStringView received);
 
 struct Event_Counts {

@@ -7,15 +7,6 @@
 namespace tavik::pack {
 namespace {
 
-/// Erased memory but for the given hexadecimal texts, in which blanks do not count.
-QByteArray Memory(qsizetype size, const std::map<qsizetype, QString>& contents)
-{
-    QByteArray memory(size, erased);
-    for (const auto& [offset, digits] : contents)
-        Put(memory, offset, Bcd(digits));
-    return memory;
-}
-
 TEST(Image, Model_Shows_In_The_Distance_Of_The_Markers)
 {
     const auto model = [](const std::map<qsizetype, QString>& markers, int size = 3'000'001) {
@@ -87,12 +78,6 @@ TEST_F(Import_101, Skips_Impossible_Records_And_Fills_Only_What_Is_Empty)
     EXPECT_EQ(Stored(Table::Speeds, Key(11)), Minute_String({{480, "3C"}, {481, "48"}, {490, "00"}}));
     EXPECT_EQ(Load_Trip_Summary(Db(), Key(11))->counts, (Event_Counts{1, 1, 2}));
     EXPECT_EQ(Load_Trip_Summary(Db(), Key(11))->distance_tenths, 17);
-}
-
-QByteArray Block(const QString& stamp, const QString& driver = "000042", const QString& seconds = {},
-                 const QString& metres = "FFFF")
-{
-    return Memory(512, {{0, "F0" + stamp}, {10, driver}, {16, seconds}, {496, metres}});
 }
 
 TEST(Image_210, Is_Cut_Into_Runs_Of_One_Day_And_Driver)

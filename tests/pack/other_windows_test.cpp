@@ -4,6 +4,8 @@
 #include "pack/frmpack_read1.h"
 #include "reception_test.h"
 
+#include <QProgressBar>
+
 namespace tavik::pack {
 namespace {
 
@@ -21,6 +23,16 @@ protected:
     {
         Click(*Front(), name);
         return Take_Boxes();
+    }
+    /// An image of car 310442 and driver 000561 that ends at `end`, yymmddhhmm, with a block of each minute
+    /// given: speed 50 in its first second, and 100 metres.
+    void Write_Selective_Image(const QString& end, const QStringList& minutes)
+    {
+        QByteArray data;
+        for (const QString& minute : minutes)
+            data += Block(minute, "000561", "3200000000000000", "0064");
+        Stick_Image{Memory(512, {{0, "310442 000561 " + minutes.first() + "00 " + end + "00"}}), data}
+            .Write_To(g_Cls_Config->U_PackDir = Path("folder"));
     }
 };
 
@@ -86,15 +98,60 @@ TEST_F(Pack_Windows, Selective_Reception_Stores_Each_Driver_From_The_Chosen_Day_
 
     const auto stored = Everything_Stored();
     EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
+    EXPECT_TRUE(Everything_Stored() == stored) << "the same again changes nothing";
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
+    const std::vector<Row> trips = Rows(Table::Trips);
     Refuse_Writes(Table::Trips);
     EXPECT_THAT(Press_Button("Cmd_Save"),
-                ElementsAre(Failure("분당 데이터 생성 에러"), Plain("분당 데이터 읽기 실패  240311")));
+                ElementsAre(Failure("분당 데이터 생성 에러"), Plain("분당 데이터 읽기 실패  240313")));
+    EXPECT_TRUE(Read_File(Day_File_Path(Key(11))) == Driven(11).seconds.Bytes()) << "the seconds stay";
+    EXPECT_TRUE(Rows(Table::Trips) == trips);
+    const auto seconds_stored = Everything_Stored();
     Refuse_Writes(Table::Distances);
     EXPECT_THAT(Press_Button("Cmd_Save"),
                 ElementsAre(Failure("초당 데이터 생성 에러"), Plain("초당 데이터 읽기 실패  240311")));
     EXPECT_EQ(Take_Errors().size(), 2);
-    EXPECT_TRUE(Everything_Stored() == stored);
+    EXPECT_TRUE(Everything_Stored() == seconds_stored);
+}
+
+QString Progress_Of(QWidget& window)
+{
+    const auto& bar = Control<QProgressBar>(window, "ProgressBar1");
+    return QString("%1 of %2").arg(bar.value()).arg(bar.maximum());
+}
+
+TEST_F(Pack_Windows, Selective_Reception_Stores_The_Seconds_Of_Every_Day_Before_It_Derives_A_Trip)
+{
+    Write_Selective_Image("2408131200", {"2408120800", "2408131200"});
+    Db().Execute("CREATE TEMP TRIGGER Refuse_A_Day BEFORE INSERT ON D_D1 WHEN NEW.D_F1 LIKE '%240812' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QWidget& window = Open<frmPack_Read>();
+    EXPECT_THAT(Press_Button("Cmd_Save"),
+                ElementsAre(Failure("분당 데이터 생성 에러"), Plain("분당 데이터 읽기 실패  240813")));
+    EXPECT_THAT(Take_Errors(), ElementsAre(Site::DB_Save_D_D2));
+    EXPECT_EQ(Progress_Of(window), "2 of 4");
+
+    EXPECT_THAT(Stored_Keys(), IsEmpty());
+    for (const auto& [day, second] : {std::pair("240812", 8 * 3600), std::pair("240813", 12 * 3600)}) {
+        const Trip_Key key{"310442", "000561", day};
+        EXPECT_EQ(Read_Day_File(Day_File_Path(key)).Speeds()[second], 50) << day;
+        EXPECT_EQ(Stored(Table::Distances, key), Minute_String({{second / 60, "01"}})) << day;
+    }
+}
+
+TEST_F(Pack_Windows, Selective_Reception_Derives_The_Filed_Days_From_A_Start_After_The_Images_End)
+{
+    Write_Selective_Image("2408121200", {"2408121200"});
+    QByteArray filed(Second_Data_File::short_size, '\0');
+    filed[600] = 40;
+    Put_File("pack/310442/240815/240815000561.vkr", filed);
+    QWidget& window = Open<frmPack_Read>();
+    Enter_Date(window, "TDBDate1_0", QDate(2024, 8, 14));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
+    EXPECT_EQ(Progress_Of(window), "5 of 5");
+    EXPECT_THAT(Stored_Keys(), ElementsAre("310442000561240815"));
+    EXPECT_EQ(Stored(Table::Speeds, {"310442", "000561", "240815"}), Minute_String({{10, "28"}}));
+    EXPECT_FALSE(Find_Day_File({"310442", "000561", "240812"})) << "no minute lies in the period";
 }
 
 TEST_F(Pack_Windows, Selective_Reception_Takes_Only_The_Image_It_Has_Shown)
@@ -174,7 +231,7 @@ TEST_F(Pack_Windows, The_Saved_File_Windows_Second_File_And_Sizes_Only_Show)
 TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
 {
     Type(Open<Frm_drv>(), "Combo1", "7");
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick), Failure(no_stick)));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick), Plain(no_stick)));
     Press_Button("SSCommand3");
 
     Stick_Image image = Stick_Image::Rxn_101(recording);
@@ -201,10 +258,10 @@ TEST_F(Pack_Windows, A_Driver_Code_Goes_Onto_The_Stick)
     EXPECT_EQ(Text_Of(Open<Frm_drv>(), "Combo1"), "123456");
     {
         const Full_Disk write_protected(0);
-        EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Failure(no_stick)));
+        EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick)));
     }
     Remove_File(Path("stick/Master00.dat"));
-    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Failure(no_stick)));
+    EXPECT_THAT(Press_Button("SSCommand1"), ElementsAre(Plain(no_stick)));
     EXPECT_THAT(List_Files(Path("stick")), ElementsAre("Driverid.dat", "SPDR0403.dat"));
     EXPECT_EQ(Take_Errors(), std::vector(3, Site::Reception));
 }

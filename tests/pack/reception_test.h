@@ -16,6 +16,22 @@ namespace tavik::pack {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Erased memory but for the given hexadecimal texts, in which blanks do not count.
+inline QByteArray Memory(qsizetype size, const std::map<qsizetype, QString>& contents)
+{
+    QByteArray memory(size, erased);
+    for (const auto& [offset, digits] : contents)
+        Put(memory, offset, Bcd(digits));
+    return memory;
+}
+
+/// The block of an "RXN 210" for the minute yymmddhhmm; `seconds` starts with the record of second 0.
+inline QByteArray Block(const QString& stamp, const QString& driver = "000042", const QString& seconds = {},
+                        const QString& metres = "FFFF")
+{
+    return Memory(512, {{0, "F0" + stamp}, {10, driver}, {16, seconds}, {496, metres}});
+}
+
 /// An analyzer on the second port, whose time passes while the program sleeps, and a drive "stick".
 class Reception_Test : public Window_Test {
 protected:

@@ -1,4 +1,5 @@
 #include "pack/frmpack_read1.h"
+#include "pack/image_101.h"
 #include "reception_test.h"
 #include "store/trip_rows.h"
 #include "trip/overspeed.h"
@@ -183,6 +184,58 @@ TEST_F(Reception_Window, Receives_Events_And_Seconds_Of_A_101_Stick_Whose_Period
     EXPECT_EQ(Everything_Stored().second, files) << "and every second";
 }
 
+TEST_F(Reception_Window, Stores_Each_Event_Of_A_101_Stick_Once_And_Each_Second_As_Its_Runs_Give_It)
+{
+    // One minute of seconds: 60 pairs of a speed and an unused byte.
+    const auto seconds = [](const std::function<QString(int)>& speed) {
+        QString pairs;
+        for (int second = 0; second < 60; ++second)
+            pairs += speed(second) + "00";
+        return pairs;
+    };
+    const auto hex = [](int speed) { return QString("%1").arg(speed, 2, 16, QChar('0')); };
+    // 80 km/h and 64 km/h as the recorder counts them.
+    constexpr auto brake = " 0071 005B";
+    constexpr auto acceleration = " 005B 0071";
+    Stick_Image{Memory(512, {{0, "001234 000042 231105000000 231106235900"}}),
+                Memory(image_101_size,
+                       {{0, "F023110508 3C000000"},
+                        {256, "F023110608 3C000000"},
+                        {0x150000, QString("231106081230") + brake},
+                        {0x150010, QString("231106081500") + acceleration},
+                        {0x150020, QString("231105090000") + brake},
+                        {0x150030, QString("231105091500") + acceleration},
+                        {0x150040, QString("231106081230") + brake},
+                        {0x150050, QString("231106081500") + acceleration},
+                        {0x170000, "2311060812" + seconds([&](int second) { return hex(20 + second); })},
+                        {0x170000 + 125,
+                         "2311060812" + seconds([](int second) { return second < 30 ? "50" : "FF"; })},
+                        {0x170000 + 250, "2311050812" + seconds([](int) { return "10"; })},
+                        {0x180000, "2311060812" + seconds([](int) { return "70"; })}})}
+        .Write_To(Path("stick"));
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
+
+    const Trip_Key first{"001234", "000042", "231105"};
+    const Trip_Key second{"001234", "000042", "231106"};
+    EXPECT_THAT(Stored_Keys(), ElementsAre(first.Text(), second.Text()));
+    EXPECT_EQ(Stored(Table::Quick_Brakes, first) + ' ' + Stored(Table::Quick_Accelerations, first),
+              "0900005040 0915004050");
+    EXPECT_EQ(Stored(Table::Quick_Brakes, second) + ' ' + Stored(Table::Quick_Accelerations, second),
+              "0812305040 0815004050");
+    const Trip_Summary trip = Load_Trip_Summary(Db(), second).value();
+    EXPECT_EQ(std::pair(trip.counts.quick_brakes, trip.counts.quick_accelerations), std::pair(1, 1));
+
+    // Within a run the later record of a minute holds, an erased byte as 0; a later run fills only
+    // what the earlier ones left at 0.
+    const Second_Data_File day = Read_Day_File(Day_File_Path(second));
+    QStringList speeds;
+    for (int at = 8 * 3600 + 12 * 60; at < 8 * 3600 + 13 * 60; at += 15)
+        speeds << QString::number(day.Speeds()[at]);
+    EXPECT_EQ(speeds.join(' '), "80 80 112 112");
+    EXPECT_EQ(Read_Day_File(Day_File_Path(first)).Speeds()[8 * 3600 + 12 * 60], 0x10);
+}
+
 TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest)
 {
     Stick_Image::Rxn_210(recording).Write_To(chosen_path = Path("folder"));
@@ -191,7 +244,7 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     Press_Button();
     EXPECT_EQ(Shown(), "001234 00-00-00 2024-03-11 2024-03-13");
     Choose_Days(12, 11);
-    EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Period_Reversed)));
+    EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Start_After_End)));
     Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
     EXPECT_THAT(Press_Button(), ElementsAre(Plain(done)));
     EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11, "000000").Text()));
@@ -207,6 +260,49 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "210");
     Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Refuses_A_Reversed_Period_Picked_By_Hand_Before_Reading_Anything)
+{
+    const std::pair<const char*, std::function<void()>> sources[] = {
+        {"SSOption3", [&] { Stick_Image::Rxn_210(recording).Write_To(Path("stick")); }},
+        {"SSOption2", [&] { Stick_Image::Rxn_101(recording).Write_To(Path("stick")); }},
+        {"SSOption1", [&] { Choose_Pack(); }},
+    };
+    for (const auto& [kind, put_in] : sources) {
+        QFile::remove(Path("temp.dat"));
+        put_in();
+        Click(window, kind);
+        EXPECT_THAT(Press_Button(), IsEmpty()) << kind;
+        analyzer.Pass();
+        const auto stored = Everything_Stored();
+        const QByteArray stick =
+            Read_File(Path("stick/SPDR0403.dat")) + Read_File(Path("stick/Master00.dat"));
+        const QByteArray pack = analyzer.pack ? analyzer.pack->Read(0, 0, 0, 128) : QByteArray();
+
+        Choose_Days(13, 11);
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(Text::Start_After_End))) << kind;
+        EXPECT_EQ(Step(), "수신") << kind;
+        EXPECT_TRUE(Everything_Stored() == stored) << kind;
+        EXPECT_THAT(List_Files(Path("new")), IsEmpty()) << kind;
+        EXPECT_FALSE(QFileInfo::exists(Path("temp.dat"))) << kind;
+        EXPECT_TRUE(Read_File(Path("stick/SPDR0403.dat")) + Read_File(Path("stick/Master00.dat")) == stick);
+        analyzer.Pass();
+        if (analyzer.pack) {
+            EXPECT_TRUE(analyzer.pack->Read(0, 0, 0, 128) == pack) << "the pack is not marked";
+        }
+
+        const qsizetype trips = Stored_Keys().size();
+        Enter_Date(window, "TDBDate1_0", QDate(2024, 3, 11));
+        Enter_Date(window, "TDBDate1_1", QDate(2024, 3, 13));
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(done))) << kind;
+        Click(window, "Check1");
+        if (analyzer.pack) {
+            EXPECT_FALSE(analyzer.pack->Read(0, 0, 0, 128) == pack) << "now it is marked";
+        } else {
+            EXPECT_EQ(Stored_Keys().size(), trips + 3) << kind;
+        }
+    }
 }
 
 TEST_F(Reception_Window, Is_Not_Misled_By_Trips_With_Wrong_Dates)
