@@ -116,8 +116,16 @@ std::string Snapshot(const fs::path& folder)
 struct Outcome {
     int status;
     std::string record;
+    std::string trace;
     std::string folder;
 };
+
+std::string Read(const fs::path& path)
+{
+    std::ostringstream content;
+    content << std::ifstream(path).rdbuf();
+    return content.str();
+}
 
 class Kill_Step : public testing::Test {
 protected:
@@ -129,8 +137,10 @@ protected:
         fs::create_directories(folder);
         fs::create_directories(outside);
         const fs::path count = root / "count";
+        const fs::path trace = root / "trace";
         std::vector<std::string> environment{"LD_PRELOAD=" + g_library, "TAVIK_HOME=" + folder.string(),
-                                             "TAVIK_KILL_COUNT=" + count.string()};
+                                             "TAVIK_KILL_COUNT=" + count.string(),
+                                             "TAVIK_KILL_TRACE=" + trace.string()};
         environment.insert(environment.end(), kill.begin(), kill.end());
         const std::string self = fs::read_symlink("/proc/self/exe");
         const std::vector<std::string> arguments{self, "--steps", folder.string(), outside.string()};
@@ -140,10 +150,11 @@ protected:
                   0);
         int status = 0;
         waitpid(child, &status, 0);
-        std::ostringstream record;
-        record << std::ifstream(count).rdbuf();
+        const Outcome outcome{
+            .status = status, .record = Read(count), .trace = Read(trace), .folder = Snapshot(folder)};
         fs::remove(count);
-        return {.status = status, .record = record.str(), .folder = Snapshot(folder)};
+        fs::remove(trace);
+        return outcome;
     }
 
     Outcome Kill(size_t step, bool after)
@@ -189,6 +200,14 @@ TEST_F(Kill_Step, Counts_Only_The_Calls_That_Change_The_Folder)
     EXPECT_TRUE(WIFEXITED(whole.status) && WEXITSTATUS(whole.status) == 0);
     EXPECT_EQ(whole.record, expected);
     EXPECT_EQ(whole.folder, "d=/;");
+    std::istringstream trace(whole.trace);
+    for (size_t step = 1; step <= expected_steps.size(); ++step) {
+        std::string line;
+        std::getline(trace, line);
+        EXPECT_THAT(line,
+                    testing::StartsWith(std::to_string(step) + " " + expected_steps[step - 1].call + " /"));
+    }
+    EXPECT_EQ(trace.rdbuf()->in_avail(), 0) << whole.trace;
 
     const Outcome past_the_end = Kill(expected_steps.size() + 1, false);
     EXPECT_TRUE(WIFEXITED(past_the_end.status) && WEXITSTATUS(past_the_end.status) == 0);

@@ -5,6 +5,7 @@
 //                     just after it returns.
 // TAVIK_KILL_COUNT=F  writes to F the total of a run that ends, then a line for each kind of call; or, for
 //                     a run that is stopped, "N before|after CALL PATH".
+// TAVIK_KILL_TRACE=F  adds to F a line "N CALL PATH" for every call that counts.
 //
 // Whether a call counts is decided before it runs, so a removal counts although its path is gone after.
 // Calls that only read, and calls on files elsewhere (pipes, the terminal, /tmp), do not count.
@@ -135,13 +136,14 @@ void Absolute_Path(int directory, const char* path, char (&absolute)[2 * PATH_MA
     std::snprintf(absolute, sizeof absolute, "%s/%s", base, path);
 }
 
-void Record(const char* text)
+/// Writes `text` to the file that `variable` names, if it names one, past the library's own counting.
+void Write_To(const char* variable, const char* text, int flags)
 {
-    const char* file = std::getenv("TAVIK_KILL_COUNT");
+    const char* file = std::getenv(variable);
     if (file == nullptr || *file == '\0')
         return;
     const int fd =
-        static_cast<int>(syscall(SYS_openat, AT_FDCWD, file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        static_cast<int>(syscall(SYS_openat, AT_FDCWD, file, O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644));
     if (fd < 0)
         return;
     for (size_t done = 0, length = std::strlen(text); done < length;) {
@@ -151,6 +153,18 @@ void Record(const char* text)
         done += static_cast<size_t>(written);
     }
     syscall(SYS_close, fd);
+}
+
+void Record(const char* text)
+{
+    Write_To("TAVIK_KILL_COUNT", text, O_TRUNC);
+}
+
+void Trace(long step, Call call, const char* path)
+{
+    char text[4 * PATH_MAX + 64];
+    std::snprintf(text, sizeof text, "%ld %s %s\n", step, call_names[call], path);
+    Write_To("TAVIK_KILL_TRACE", text, O_APPEND);
 }
 
 void Kill_At(long step, const char* side, Call call, const char* path)
@@ -180,6 +194,7 @@ public:
     {
         ++steps_by_call[call];
         std::snprintf(path, sizeof path, "%s", file);
+        Trace(number, call, path);
         if (number == Kill_Step() && !Kill_After())
             Kill_At(number, "before", call, path);
     }
