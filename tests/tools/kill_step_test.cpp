@@ -140,7 +140,9 @@ protected:
         const fs::path trace = root / "trace";
         std::vector<std::string> environment{"LD_PRELOAD=" + g_library, "TAVIK_HOME=" + folder.string(),
                                              "TAVIK_KILL_COUNT=" + count.string(),
-                                             "TAVIK_KILL_TRACE=" + trace.string()};
+                                             "TAVIK_KILL_TRACE=" + trace.string(),
+                                             // Under AddressSanitizer the library comes before its runtime.
+                                             "ASAN_OPTIONS=verify_asan_link_order=0"};
         environment.insert(environment.end(), kill.begin(), kill.end());
         const std::string self = fs::read_symlink("/proc/self/exe");
         const std::vector<std::string> arguments{self, "--steps", folder.string(), outside.string()};
