@@ -1,5 +1,8 @@
 // Does one piece of the program's work on a program folder, through the functions that its windows call,
 // so that a test can stop it anywhere. Prints "working" when the program has started and the work begins.
+// With TAVIK_SHORT_PAUSES=1 it waits a tenth of the time that the program gives a recorder: the simulated
+// one answers at once, and a test that stops the work at each change of a file needs its steps, not its
+// timing.
 
 #include "maintenance/archive_import.h"
 #include "maintenance/code_change.h"
@@ -8,6 +11,7 @@
 #include "maintenance/period_export.h"
 #include "pack/cls_io.h"
 #include "pack/reception.h"
+#include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -23,6 +27,7 @@
 #include <QGuiApplication>
 #include <iostream>
 #include <map>
+#include <thread>
 
 namespace tavik {
 namespace {
@@ -140,6 +145,10 @@ try {
     if (arguments.size() < 3)
         throw Error(usage);
     qputenv("TAVIK_HOME", QDir(arguments[1]).absolutePath().toLocal8Bit());
+    if (qEnvironmentVariable("TAVIK_SHORT_PAUSES") == u"1")
+        g_Clock.sleep = [](std::chrono::milliseconds duration) {
+            std::this_thread::sleep_for(duration / 10);
+        };
     Start();
     if (arguments[2] == u"setup")
         Set_Up();
