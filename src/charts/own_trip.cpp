@@ -38,11 +38,8 @@ void Own_Trip::Put_Back() const
 {
     *g_Cls_Report = selection;
     Car_Fuel_Rate = fuel_rate;
-    if (load) {
-        Load_Trip(*g_Cls_DB, load->key, load->hour);
-        // the trip's own, also when the register has changed since
-        g_Car_Rpm_Factor = load->rpm_factor;
-    }
+    if (load)
+        Load_Trip(*g_Cls_DB, load->key, load->hour, load->rpm_factor);
     if (brakes) {
         Trip_State& state = *g_Cls_DB;
         state.CarCode = brakes->trip.car;

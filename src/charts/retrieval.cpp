@@ -272,21 +272,24 @@ void DB_Search_Data2(Cls_DB& db, const Trip_Key& key)
     });
 }
 
-void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour)
+void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour, float rpm_factor)
 {
     Guard(Site::DB_Search_Data, [&] {
         if (hour) {
             Forget_Hour(db);
             Start_Hour = *hour;
             Load_Hour_If_Filed(db, key);
-            Decode_Hour(db.Sec_Sec_Data);
         } else {
             Forget_Day(db);
             Load_Day(db, key);
             db.DB_State = trip_loaded;
-            Decode_Day(db, db.Sec_Data);
         }
     });
+    g_Car_Rpm_Factor = rpm_factor;
+    if (hour)
+        Decode_Hour(db.Sec_Sec_Data);
+    else
+        Decode_Day(db, db.Sec_Data);
 }
 
 } // namespace tavik::charts

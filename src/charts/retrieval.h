@@ -27,8 +27,9 @@ void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Dr
                         int draw_switch = 0);
 
 /// Loads the day, or with `hour` that hour of it, into the state as a load that draws leaves it, and
-/// draws nothing. A window that drew the trip reads and prints from the state again afterwards.
-void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour);
+/// draws nothing. A window that drew the trip reads and prints from the state again afterwards, so it is
+/// decoded with the RPM coefficient that it was drawn with, also when the register has changed since.
+void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour, float rpm_factor);
 
 // For days in the older layout, which has the speeds in `D_D3.D_F5`.
 

@@ -261,6 +261,27 @@ TEST_F(Chart_Windows, Day_And_Hour_Each_Keep_Their_Own_Zoom_And_Read_Out)
     EXPECT_EQ(Shown(), std::pair(8, 14));
 }
 
+TEST_F(Chart_Windows, Read_Out_The_Engine_As_Drawn_When_The_Register_Changes_Meanwhile)
+{
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    const QString day_engine = Cells({15});
+    Click(day, "Command2");
+    QWidget& hour = *Front();
+    const QString hour_engine = Cells({14});
+    ASSERT_NE(hour_engine, "0");
+
+    Save_Row(Db(), Table::Cars, key.car, {{5, "1"}});
+    frame.setCurrentWidget(&day);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cells({15}), day_engine);
+    frame.setCurrentWidget(&hour);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Cells({14}), hour_engine);
+}
+
 TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analysed)
 {
     const Sample_Fleet other{.cars = 2, .days = 1, .first_day = {2024, 2, 27}};
