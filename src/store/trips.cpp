@@ -74,15 +74,15 @@ std::vector<Trip_Summary> Load_Trip_Summaries(Database& db, const Trip_Filter& f
     return trips;
 }
 
-QString Load_Trip_Text(Database& db, const QString& table, const Trip_Key& key)
-{
-    return db.Scalar("SELECT D_F2 FROM " + table + " WHERE D_F1 = ?", {key.Text()}).Text();
-}
-
 std::optional<QString> Find_Trip_Text(Database& db, const QString& table, const Trip_Key& key)
 {
     const auto row = db.First("SELECT D_F2 FROM " + table + " WHERE D_F1 = ?", {key.Text()});
     return row ? std::optional(row->At(0).Text()) : std::nullopt;
+}
+
+QString Load_Trip_Text(Database& db, const QString& table, const Trip_Key& key)
+{
+    return Find_Trip_Text(db, table, key).value_or(QString());
 }
 
 } // namespace tavik
