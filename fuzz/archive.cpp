@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (Is_Jet_Header(Read_File(path, 32)))
                 continue;
             Foreign_Database database(path);
-            for (const QString& table : {"D_D1", "S_D1"})
+            for (const char* table : {"D_D1", "S_D1"})
                 if (database.Has_Table(table))
                     database.For_Each_Row(table, [](const Row&) {});
         }

@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
     }
     for (const auto& [day, decoded] : Decode_101(image, period))
-        (void)tavik::Minute_Maxima(decoded.Seconds().Speeds());
+        for (const Day_101::Second_Run& run : decoded.second_runs)
+            (void)tavik::Minute_Maxima(Day_101::Seconds(run).Speeds());
     return 0;
 }
