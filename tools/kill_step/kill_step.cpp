@@ -9,6 +9,9 @@
 //
 // Whether a call counts is decided before it runs, so a removal counts although its path is gone after.
 // Calls that only read, and calls on files elsewhere (pipes, the terminal, /tmp), do not count.
+//
+// Every counted function is one entry of COUNTED_CALLS (or, with an optional last argument,
+// COUNTED_CALLS_WITH_EXTRA); tests/tools/kill_step_test.cpp makes each of them.
 
 #include <array>
 #include <atomic>
@@ -20,7 +23,6 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <optional>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -29,41 +31,41 @@
 
 namespace {
 
-enum Call {
-    Write,
-    Writev,
-    Pwrite,
-    Pwritev,
-    Fwrite,
-    Fflush,
-    Fclose,
-    Sendfile,
-    Copy_File_Range,
-    Ftruncate,
-    Truncate,
-    Fallocate,
-    Fsync,
-    Fdatasync,
-    Lock,
-    Open,
-    Fopen,
-    Mkstemp,
-    Rename,
-    Link,
-    Symlink,
-    Unlink,
-    Remove,
-    Rmdir,
-    Mkdir,
-    Chmod,
-    call_count
-};
+// Each kind of counted call, as the records name it.
+#define CALL_KINDS(X)                                                                                        \
+    X(Write, write)                                                                                          \
+    X(Writev, writev)                                                                                        \
+    X(Pwrite, pwrite)                                                                                        \
+    X(Pwritev, pwritev)                                                                                      \
+    X(Fwrite, fwrite)                                                                                        \
+    X(Fflush, fflush)                                                                                        \
+    X(Fclose, fclose)                                                                                        \
+    X(Sendfile, sendfile)                                                                                    \
+    X(Copy_File_Range, copy_file_range)                                                                      \
+    X(Ftruncate, ftruncate)                                                                                  \
+    X(Truncate, truncate)                                                                                    \
+    X(Fallocate, fallocate)                                                                                  \
+    X(Fsync, fsync)                                                                                          \
+    X(Fdatasync, fdatasync)                                                                                  \
+    X(Lock, lock)                                                                                            \
+    X(Open, open)                                                                                            \
+    X(Fopen, fopen)                                                                                          \
+    X(Mkstemp, mkstemp)                                                                                      \
+    X(Rename, rename)                                                                                        \
+    X(Link, link)                                                                                            \
+    X(Symlink, symlink)                                                                                      \
+    X(Unlink, unlink)                                                                                        \
+    X(Remove, remove)                                                                                        \
+    X(Rmdir, rmdir)                                                                                          \
+    X(Mkdir, mkdir)                                                                                          \
+    X(Chmod, chmod)
 
-constexpr std::array<const char*, call_count> call_names{
-    "write",           "writev",    "pwrite",   "pwritev",   "fwrite",  "fflush",    "fclose", "sendfile",
-    "copy_file_range", "ftruncate", "truncate", "fallocate", "fsync",   "fdatasync", "lock",   "open",
-    "fopen",           "mkstemp",   "rename",   "link",      "symlink", "unlink",    "remove", "rmdir",
-    "mkdir",           "chmod"};
+#define KIND_ENUMERATOR(kind, name) kind,
+#define KIND_NAME(kind, name) #name,
+
+enum Call { CALL_KINDS(KIND_ENUMERATOR) call_count };
+
+constexpr std::array<const char*, call_count> call_names{CALL_KINDS(KIND_NAME)};
 
 std::atomic<long> steps{0};
 std::array<std::atomic<long>, call_count> steps_by_call{};
@@ -187,11 +189,14 @@ bool Kill_After()
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-/// One counted call: the kill before it, if it is the one, and the kill after it.
+/// One counted call: the kill before it, if it is the one, and the kill after it. A call on no file of the
+/// program folder (`file` null) is no step.
 class Step {
 public:
-    Step(Call kind, const char* file) : call(kind), number(++steps)
+    Step(Call kind, const char* file) : call(kind), number(file == nullptr ? 0 : ++steps)
     {
+        if (number == 0)
+            return;
         ++steps_by_call[call];
         std::snprintf(path, sizeof path, "%s", file);
         Trace(number, call, path);
@@ -200,7 +205,7 @@ public:
     }
     ~Step()
     {
-        if (number == Kill_Step() && Kill_After())
+        if (number != 0 && number == Kill_Step() && Kill_After())
             Kill_At(number, "after", call, path);
     }
     Step(const Step&) = delete;
@@ -209,45 +214,50 @@ public:
 private:
     Call call;
     long number;
-    char path[4 * PATH_MAX + 8];
+    char path[4 * PATH_MAX + 8] = "";
 };
 
-/// The counted step of a call on `fd`, if its file lies in the program folder.
-struct Descriptor_Step {
-    Descriptor_Step(Call call, int fd)
-    {
-        char path[PATH_MAX];
+/// The step of a call on `fd`, where `counts` and its file lies in the program folder.
+Step On(Call call, int fd, bool counts = true)
+{
+    char path[PATH_MAX] = "";
+    if (counts)
         Path_Of_Descriptor(fd, path);
-        if (Under_Home(path))
-            step.emplace(call, path);
-    }
-    std::optional<Step> step;
-};
-
-/// The counted step of a call on paths, if one of them lies in the program folder.
-struct Path_Step {
-    Path_Step(Call call, int directory, const char* path, int second_directory = AT_FDCWD,
-              const char* second = nullptr)
-    {
-        char first_absolute[2 * PATH_MAX], second_absolute[2 * PATH_MAX];
-        Absolute_Path(directory, path, first_absolute);
-        Absolute_Path(second_directory, second, second_absolute);
-        if (!Under_Home(first_absolute) && !Under_Home(second_absolute))
-            return;
-        char both[4 * PATH_MAX + 8];
-        if (second == nullptr)
-            std::snprintf(both, sizeof both, "%s", first_absolute);
-        else
-            std::snprintf(both, sizeof both, "%s -> %s", first_absolute, second_absolute);
-        step.emplace(call, both);
-    }
-    std::optional<Step> step;
-};
+    return {call, counts && Under_Home(path) ? path : nullptr};
+}
 
 bool Opened_For_Writing(int fd)
 {
     const int flags = static_cast<int>(syscall(SYS_fcntl, fd, F_GETFL));
     return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
+/// The step of a call that may write out what `file` holds; a stream open for reading changes nothing.
+Step On_Written(Call call, FILE* file)
+{
+    return On(call, file == nullptr ? -1 : fileno(file), file != nullptr && Opened_For_Writing(fileno(file)));
+}
+
+/// The step of a call on one path or two, where `counts` and one of them lies in the program folder.
+Step Between(Call call, int directory, const char* path, int second_directory, const char* second,
+             bool counts = true)
+{
+    char first_absolute[2 * PATH_MAX], second_absolute[2 * PATH_MAX];
+    Absolute_Path(directory, counts ? path : nullptr, first_absolute);
+    Absolute_Path(second_directory, counts ? second : nullptr, second_absolute);
+    if (!Under_Home(first_absolute) && !Under_Home(second_absolute))
+        return {call, nullptr};
+    char both[4 * PATH_MAX + 8];
+    if (second == nullptr)
+        std::snprintf(both, sizeof both, "%s", first_absolute);
+    else
+        std::snprintf(both, sizeof both, "%s -> %s", first_absolute, second_absolute);
+    return {call, both};
+}
+
+Step At(Call call, int directory, const char* path, bool counts = true)
+{
+    return Between(call, directory, path, AT_FDCWD, nullptr, counts);
 }
 
 bool Is_Lock(int command)
@@ -260,6 +270,11 @@ bool Creates(int flags)
     return (flags & (O_CREAT | O_TRUNC)) != 0;
 }
 
+bool Has_Mode(int flags)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
 bool Opens_For_Change(const char* mode)
 {
     return mode != nullptr && (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr);
@@ -270,8 +285,6 @@ Function* Next(const char* name)
 {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
-
-#define NEXT(name) static auto* const next = Next<decltype(name)>(#name)
 
 struct Total_At_Exit {
     ~Total_At_Exit()
@@ -289,372 +302,122 @@ struct Total_At_Exit {
 
 } // namespace
 
-extern "C" {
+// The counted calls: result, name, parameters, the arguments passed on, and the step that the call makes.
+// clang-format off
+#define COUNTED_CALLS(X)                                                                                     \
+    X(ssize_t, write, (int fd, const void* data, size_t size), (fd, data, size), On(Write, fd))              \
+    X(ssize_t, writev, (int fd, const iovec* parts, int count), (fd, parts, count), On(Writev, fd))          \
+    X(ssize_t, pwrite, (int fd, const void* data, size_t size, off_t at), (fd, data, size, at),              \
+      On(Pwrite, fd))                                                                                        \
+    X(ssize_t, pwrite64, (int fd, const void* data, size_t size, off64_t at), (fd, data, size, at),          \
+      On(Pwrite, fd))                                                                                        \
+    X(ssize_t, pwritev, (int fd, const iovec* parts, int count, off_t at), (fd, parts, count, at),           \
+      On(Pwritev, fd))                                                                                       \
+    X(ssize_t, pwritev64, (int fd, const iovec* parts, int count, off64_t at), (fd, parts, count, at),       \
+      On(Pwritev, fd))                                                                                       \
+    X(size_t, fwrite, (const void* data, size_t size, size_t count, FILE* file), (data, size, count, file),  \
+      On(Fwrite, fileno(file)))                                                                              \
+    X(int, fflush, (FILE* file), (file), On_Written(Fflush, file))                                           \
+    X(int, fclose, (FILE* file), (file), On_Written(Fclose, file))                                           \
+    X(ssize_t, sendfile, (int out, int in, off_t* at, size_t count), (out, in, at, count),                   \
+      On(Sendfile, out))                                                                                     \
+    X(ssize_t, sendfile64, (int out, int in, off64_t* at, size_t count), (out, in, at, count),              \
+      On(Sendfile, out))                                                                                     \
+    X(ssize_t, copy_file_range,                                                                              \
+      (int in, off64_t* in_at, int out, off64_t* out_at, size_t count, unsigned flags),                      \
+      (in, in_at, out, out_at, count, flags), On(Copy_File_Range, out))                                      \
+    X(int, ftruncate, (int fd, off_t length), (fd, length), On(Ftruncate, fd))                               \
+    X(int, ftruncate64, (int fd, off64_t length), (fd, length), On(Ftruncate, fd))                           \
+    X(int, truncate, (const char* path, off_t length), (path, length), At(Truncate, AT_FDCWD, path))         \
+    X(int, fallocate, (int fd, int mode, off_t at, off_t length), (fd, mode, at, length), On(Fallocate, fd)) \
+    X(int, posix_fallocate, (int fd, off_t at, off_t length), (fd, at, length), On(Fallocate, fd))           \
+    X(int, posix_fallocate64, (int fd, off64_t at, off64_t length), (fd, at, length), On(Fallocate, fd))     \
+    X(int, fsync, (int fd), (fd), On(Fsync, fd))                                                             \
+    X(int, fdatasync, (int fd), (fd), On(Fdatasync, fd))                                                     \
+    X(int, creat, (const char* path, mode_t mode), (path, mode), At(Open, AT_FDCWD, path))                   \
+    X(int, creat64, (const char* path, mode_t mode), (path, mode), At(Open, AT_FDCWD, path))                 \
+    X(FILE*, fopen, (const char* path, const char* mode), (path, mode),                                      \
+      At(Fopen, AT_FDCWD, path, Opens_For_Change(mode)))                                                     \
+    X(FILE*, fopen64, (const char* path, const char* mode), (path, mode),                                    \
+      At(Fopen, AT_FDCWD, path, Opens_For_Change(mode)))                                                     \
+    X(int, mkstemp, (char* pattern), (pattern), At(Mkstemp, AT_FDCWD, pattern))                              \
+    X(int, mkostemp, (char* pattern, int flags), (pattern, flags), At(Mkstemp, AT_FDCWD, pattern))           \
+    X(int, rename, (const char* from, const char* to), (from, to),                                           \
+      Between(Rename, AT_FDCWD, from, AT_FDCWD, to))                                                         \
+    X(int, renameat, (int from_at, const char* from, int to_at, const char* to), (from_at, from, to_at, to), \
+      Between(Rename, from_at, from, to_at, to))                                                             \
+    X(int, renameat2, (int from_at, const char* from, int to_at, const char* to, unsigned flags),           \
+      (from_at, from, to_at, to, flags), Between(Rename, from_at, from, to_at, to))                          \
+    X(int, link, (const char* from, const char* to), (from, to),                                             \
+      Between(Link, AT_FDCWD, from, AT_FDCWD, to))                                                           \
+    /* An unnamed file gets its name here: only where it goes says whether it counts. */                     \
+    X(int, linkat, (int from_at, const char* from, int to_at, const char* to, int flags),                   \
+      (from_at, from, to_at, to, flags), At(Link, to_at, to))                                                \
+    X(int, symlink, (const char* target, const char* path), (target, path), At(Symlink, AT_FDCWD, path))     \
+    X(int, unlink, (const char* path), (path), At(Unlink, AT_FDCWD, path))                                   \
+    X(int, unlinkat, (int at, const char* path, int flags), (at, path, flags),                              \
+      At((flags & AT_REMOVEDIR) != 0 ? Rmdir : Unlink, at, path))                                            \
+    X(int, remove, (const char* path), (path), At(Remove, AT_FDCWD, path))                                   \
+    X(int, rmdir, (const char* path), (path), At(Rmdir, AT_FDCWD, path))                                     \
+    X(int, mkdir, (const char* path, mode_t mode), (path, mode), At(Mkdir, AT_FDCWD, path))                  \
+    X(int, mkdirat, (int at, const char* path, mode_t mode), (at, path, mode), At(Mkdir, at, path))          \
+    X(int, chmod, (const char* path, mode_t mode), (path, mode), At(Chmod, AT_FDCWD, path))                  \
+    X(int, fchmod, (int fd, mode_t mode), (fd, mode), On(Chmod, fd))
 
-ssize_t write(int fd, const void* data, size_t size)
-{
-    NEXT(write);
-    const Descriptor_Step step(Write, fd);
-    return next(fd, data, size);
-}
+// Those whose last argument is optional: `extra`, of its type, read only where `wanted` says it was given.
+// The third argument of fcntl is an int or a pointer; both travel in the same register.
+#define COUNTED_CALLS_WITH_EXTRA(X)                                                                          \
+    X(int, fcntl, (int fd, int command), command, void*, true, (fd, command, extra),                         \
+      On(Lock, fd, Is_Lock(command)))                                                                        \
+    X(int, fcntl64, (int fd, int command), command, void*, true, (fd, command, extra),                       \
+      On(Lock, fd, Is_Lock(command)))                                                                        \
+    X(int, open, (const char* path, int flags), flags, mode_t, Has_Mode(flags), (path, flags, extra),        \
+      At(Open, AT_FDCWD, path, Creates(flags)))                                                              \
+    X(int, open64, (const char* path, int flags), flags, mode_t, Has_Mode(flags), (path, flags, extra),      \
+      At(Open, AT_FDCWD, path, Creates(flags)))                                                              \
+    X(int, openat, (int at, const char* path, int flags), flags, mode_t, Has_Mode(flags),                   \
+      (at, path, flags, extra), At(Open, at, path, Creates(flags)))                                          \
+    X(int, openat64, (int at, const char* path, int flags), flags, mode_t, Has_Mode(flags),                 \
+      (at, path, flags, extra), At(Open, at, path, Creates(flags)))
+// clang-format on
 
-ssize_t writev(int fd, const iovec* parts, int count)
-{
-    NEXT(writev);
-    const Descriptor_Step step(Writev, fd);
-    return next(fd, parts, count);
-}
+#define PARAMETERS(...) __VA_ARGS__
 
-ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
-{
-    NEXT(pwrite);
-    const Descriptor_Step step(Pwrite, fd);
-    return next(fd, data, size, offset);
-}
-
-ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset)
-{
-    NEXT(pwrite64);
-    const Descriptor_Step step(Pwrite, fd);
-    return next(fd, data, size, offset);
-}
-
-ssize_t pwritev(int fd, const iovec* parts, int count, off_t offset)
-{
-    NEXT(pwritev);
-    const Descriptor_Step step(Pwritev, fd);
-    return next(fd, parts, count, offset);
-}
-
-ssize_t pwritev64(int fd, const iovec* parts, int count, off64_t offset)
-{
-    NEXT(pwritev64);
-    const Descriptor_Step step(Pwritev, fd);
-    return next(fd, parts, count, offset);
-}
-
-size_t fwrite(const void* data, size_t size, size_t count, FILE* file)
-{
-    NEXT(fwrite);
-    const Descriptor_Step step(Fwrite, fileno(file));
-    return next(data, size, count, file);
-}
-
-int fflush(FILE* file)
-{
-    NEXT(fflush);
-    if (file == nullptr || !Opened_For_Writing(fileno(file)))
-        return next(file);
-    const Descriptor_Step step(Fflush, fileno(file));
-    return next(file);
-}
-
-int fclose(FILE* file)
-{
-    NEXT(fclose);
-    if (!Opened_For_Writing(fileno(file)))
-        return next(file);
-    const Descriptor_Step step(Fclose, fileno(file));
-    return next(file);
-}
-
-ssize_t sendfile(int out, int in, off_t* offset, size_t count)
-{
-    NEXT(sendfile);
-    const Descriptor_Step step(Sendfile, out);
-    return next(out, in, offset, count);
-}
-
-ssize_t sendfile64(int out, int in, off64_t* offset, size_t count)
-{
-    NEXT(sendfile64);
-    const Descriptor_Step step(Sendfile, out);
-    return next(out, in, offset, count);
-}
-
-ssize_t copy_file_range(int in, off64_t* in_offset, int out, off64_t* out_offset, size_t count,
-                        unsigned flags)
-{
-    NEXT(copy_file_range);
-    const Descriptor_Step step(Copy_File_Range, out);
-    return next(in, in_offset, out, out_offset, count, flags);
-}
-
-int ftruncate(int fd, off_t length)
-{
-    NEXT(ftruncate);
-    const Descriptor_Step step(Ftruncate, fd);
-    return next(fd, length);
-}
-
-int ftruncate64(int fd, off64_t length)
-{
-    NEXT(ftruncate64);
-    const Descriptor_Step step(Ftruncate, fd);
-    return next(fd, length);
-}
-
-int truncate(const char* path, off_t length)
-{
-    NEXT(truncate);
-    const Path_Step step(Truncate, AT_FDCWD, path);
-    return next(path, length);
-}
-
-int fallocate(int fd, int mode, off_t offset, off_t length)
-{
-    NEXT(fallocate);
-    const Descriptor_Step step(Fallocate, fd);
-    return next(fd, mode, offset, length);
-}
-
-int posix_fallocate(int fd, off_t offset, off_t length)
-{
-    NEXT(posix_fallocate);
-    const Descriptor_Step step(Fallocate, fd);
-    return next(fd, offset, length);
-}
-
-int posix_fallocate64(int fd, off64_t offset, off64_t length)
-{
-    NEXT(posix_fallocate64);
-    const Descriptor_Step step(Fallocate, fd);
-    return next(fd, offset, length);
-}
-
-int fsync(int fd)
-{
-    NEXT(fsync);
-    const Descriptor_Step step(Fsync, fd);
-    return next(fd);
-}
-
-int fdatasync(int fd)
-{
-    NEXT(fdatasync);
-    const Descriptor_Step step(Fdatasync, fd);
-    return next(fd);
-}
-
-// The third argument is an int or a pointer; both travel in the same register.
-int fcntl(int fd, int command, ...)
-{
-    NEXT(fcntl);
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    if (!Is_Lock(command))
-        return next(fd, command, argument);
-    const Descriptor_Step step(Lock, fd);
-    return next(fd, command, argument);
-}
-
-int fcntl64(int fd, int command, ...)
-{
-    NEXT(fcntl64);
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    if (!Is_Lock(command))
-        return next(fd, command, argument);
-    const Descriptor_Step step(Lock, fd);
-    return next(fd, command, argument);
-}
-
-#define OPEN_MODE(flags)                                                                                     \
-    mode_t mode = 0;                                                                                         \
-    if (((flags)&O_CREAT) != 0 || ((flags)&O_TMPFILE) == O_TMPFILE) {                                        \
-        va_list arguments;                                                                                   \
-        va_start(arguments, flags);                                                                          \
-        mode = va_arg(arguments, mode_t);                                                                    \
-        va_end(arguments);                                                                                   \
+#define DEFINE_COUNTED(result, name, parameters, arguments, step)                                            \
+    result name parameters                                                                                   \
+    {                                                                                                        \
+        static auto* const next = Next<decltype(name)>(#name);                                               \
+        const Step counted = step;                                                                           \
+        return next arguments;                                                                               \
     }
 
-int open(const char* path, int flags, ...)
-{
-    NEXT(open);
-    OPEN_MODE(flags);
-    if (!Creates(flags))
-        return next(path, flags, mode);
-    const Path_Step step(Open, AT_FDCWD, path);
-    return next(path, flags, mode);
-}
+#define DEFINE_COUNTED_WITH_EXTRA(result, name, parameters, last, type, wanted, arguments, step)             \
+    result name(PARAMETERS parameters, ...)                                                                  \
+    {                                                                                                        \
+        static auto* const next = Next<decltype(name)>(#name);                                               \
+        type extra{};                                                                                        \
+        if (wanted) {                                                                                        \
+            va_list rest;                                                                                    \
+            va_start(rest, last);                                                                            \
+            extra = va_arg(rest, type);                                                                      \
+            va_end(rest);                                                                                    \
+        }                                                                                                    \
+        const Step counted = step;                                                                           \
+        return next arguments;                                                                               \
+    }
 
-int open64(const char* path, int flags, ...)
-{
-    NEXT(open64);
-    OPEN_MODE(flags);
-    if (!Creates(flags))
-        return next(path, flags, mode);
-    const Path_Step step(Open, AT_FDCWD, path);
-    return next(path, flags, mode);
-}
+#define CALL_NAME(result, name, ...) #name,
 
-int openat(int directory, const char* path, int flags, ...)
-{
-    NEXT(openat);
-    OPEN_MODE(flags);
-    if (!Creates(flags))
-        return next(directory, path, flags, mode);
-    const Path_Step step(Open, directory, path);
-    return next(directory, path, flags, mode);
-}
+extern "C" {
 
-int openat64(int directory, const char* path, int flags, ...)
-{
-    NEXT(openat64);
-    OPEN_MODE(flags);
-    if (!Creates(flags))
-        return next(directory, path, flags, mode);
-    const Path_Step step(Open, directory, path);
-    return next(directory, path, flags, mode);
-}
+COUNTED_CALLS(DEFINE_COUNTED)
+COUNTED_CALLS_WITH_EXTRA(DEFINE_COUNTED_WITH_EXTRA)
 
-int creat(const char* path, mode_t mode)
-{
-    NEXT(creat);
-    const Path_Step step(Open, AT_FDCWD, path);
-    return next(path, mode);
-}
-
-int creat64(const char* path, mode_t mode)
-{
-    NEXT(creat64);
-    const Path_Step step(Open, AT_FDCWD, path);
-    return next(path, mode);
-}
-
-FILE* fopen(const char* path, const char* mode)
-{
-    NEXT(fopen);
-    if (!Opens_For_Change(mode))
-        return next(path, mode);
-    const Path_Step step(Fopen, AT_FDCWD, path);
-    return next(path, mode);
-}
-
-FILE* fopen64(const char* path, const char* mode)
-{
-    NEXT(fopen64);
-    if (!Opens_For_Change(mode))
-        return next(path, mode);
-    const Path_Step step(Fopen, AT_FDCWD, path);
-    return next(path, mode);
-}
-
-int mkstemp(char* pattern)
-{
-    NEXT(mkstemp);
-    const Path_Step step(Mkstemp, AT_FDCWD, pattern);
-    return next(pattern);
-}
-
-int mkostemp(char* pattern, int flags)
-{
-    NEXT(mkostemp);
-    const Path_Step step(Mkstemp, AT_FDCWD, pattern);
-    return next(pattern, flags);
-}
-
-int rename(const char* from, const char* to)
-{
-    NEXT(rename);
-    const Path_Step step(Rename, AT_FDCWD, from, AT_FDCWD, to);
-    return next(from, to);
-}
-
-int renameat(int from_directory, const char* from, int to_directory, const char* to)
-{
-    NEXT(renameat);
-    const Path_Step step(Rename, from_directory, from, to_directory, to);
-    return next(from_directory, from, to_directory, to);
-}
-
-int renameat2(int from_directory, const char* from, int to_directory, const char* to, unsigned flags)
-{
-    NEXT(renameat2);
-    const Path_Step step(Rename, from_directory, from, to_directory, to);
-    return next(from_directory, from, to_directory, to, flags);
-}
-
-int link(const char* from, const char* to)
-{
-    NEXT(link);
-    const Path_Step step(Link, AT_FDCWD, from, AT_FDCWD, to);
-    return next(from, to);
-}
-
-int linkat(int from_directory, const char* from, int to_directory, const char* to, int flags)
-{
-    NEXT(linkat);
-    // An unnamed file gets its name here: only where it goes says whether it counts.
-    const Path_Step step(Link, to_directory, to);
-    return next(from_directory, from, to_directory, to, flags);
-}
-
-int symlink(const char* target, const char* path)
-{
-    NEXT(symlink);
-    const Path_Step step(Symlink, AT_FDCWD, path);
-    return next(target, path);
-}
-
-int unlink(const char* path)
-{
-    NEXT(unlink);
-    const Path_Step step(Unlink, AT_FDCWD, path);
-    return next(path);
-}
-
-int unlinkat(int directory, const char* path, int flags)
-{
-    NEXT(unlinkat);
-    const Path_Step step((flags & AT_REMOVEDIR) != 0 ? Rmdir : Unlink, directory, path);
-    return next(directory, path, flags);
-}
-
-int remove(const char* path)
-{
-    NEXT(remove);
-    const Path_Step step(Remove, AT_FDCWD, path);
-    return next(path);
-}
-
-int rmdir(const char* path)
-{
-    NEXT(rmdir);
-    const Path_Step step(Rmdir, AT_FDCWD, path);
-    return next(path);
-}
-
-int mkdir(const char* path, mode_t mode)
-{
-    NEXT(mkdir);
-    const Path_Step step(Mkdir, AT_FDCWD, path);
-    return next(path, mode);
-}
-
-int mkdirat(int directory, const char* path, mode_t mode)
-{
-    NEXT(mkdirat);
-    const Path_Step step(Mkdir, directory, path);
-    return next(directory, path, mode);
-}
-
-int chmod(const char* path, mode_t mode)
-{
-    NEXT(chmod);
-    const Path_Step step(Chmod, AT_FDCWD, path);
-    return next(path, mode);
-}
-
-int fchmod(int fd, mode_t mode)
-{
-    NEXT(fchmod);
-    const Descriptor_Step step(Chmod, fd);
-    return next(fd, mode);
-}
+/// For the tests: the functions that this library counts, and the kinds of call that its records name.
+extern const char* const tavik_counted_functions[];
+const char* const tavik_counted_functions[] = {COUNTED_CALLS(CALL_NAME)
+                                                   COUNTED_CALLS_WITH_EXTRA(CALL_NAME) nullptr};
+extern const char* const tavik_call_kinds[];
+const char* const tavik_call_kinds[] = {CALL_KINDS(KIND_NAME) nullptr};
 
 } // extern "C"
