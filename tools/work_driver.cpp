@@ -4,14 +4,19 @@
 // one answers at once, and a test that stops the work at each change of a file needs its steps, not its
 // timing.
 
+#include "exchange/received_files.h"
+#include "exchange/received_names.h"
 #include "maintenance/archive_import.h"
 #include "maintenance/code_change.h"
 #include "maintenance/compaction.h"
 #include "maintenance/deletion.h"
 #include "maintenance/period_export.h"
+#include "migration/moves.h"
 #include "pack/cls_io.h"
 #include "pack/reception.h"
+#include "platform/archive.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -21,10 +26,12 @@
 #include "sample/stick_image.h"
 #include "shell/start_up.h"
 #include "store/cls_db.h"
+#include "store/day_files.h"
+#include "store/schema.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -45,6 +52,16 @@ const Period backed_up{"261204", "261206"};
 const maintenance::Code_Change change{{"261207", "261224"}, {"001001", "000101"}, {"001009", "000109"}};
 const QDate stick_101_day(2026, 12, 25);
 const QDate stick_210_day(2026, 12, 25);
+// A branch's archive of two days waits in "exp": the first day was changed here since, the second deleted.
+// The branch keeps a copy to send again.
+const Period received{"261210", "261211"};
+const QString branch_folder = "branch";
+// The older installations: one database of the kinds "100" and "101", whose codes of four characters
+// become fleet cars and drivers and a new car; and one of the kind "210" with its day files.
+const QString older_folder = "older";
+const QStringList older_days{"261222", "261223", "261224", "261225", "261226"};
+const Period older_moved{"261223", "261226"};
+const Period moved_210{"261212", "261213"};
 
 QString Stick(const QString& model)
 {
@@ -65,11 +82,185 @@ void Start()
     Open_Store();
 }
 
+void Require(bool succeeded, const char* what)
+{
+    if (!succeeded)
+        throw Error(what);
+}
+
 void Write_Stick(const QString& model, QDate day)
 {
     Recording recording = Recording::Sample(day, 3);
     recording.car = "000" + model;
     (model == u"101" ? Stick_Image::Rxn_101 : Stick_Image::Rxn_210)(recording).Write_To(Stick(model));
+}
+
+QString In_Home(const QString& path)
+{
+    return g_App_Path + '/' + path;
+}
+
+QString Older_Database(const QString& kind)
+{
+    return In_Home(older_folder + '/' + kind + "/db/tavik.mdb");
+}
+
+QString Older_Pack_Folder()
+{
+    return In_Home(older_folder + "/210/pack");
+}
+
+QString Day_Of(const QString& key)
+{
+    return Trip_Key::From_Text(key).day;
+}
+
+QStringList Trip_Keys(Database& db, const Period& period)
+{
+    QStringList keys;
+    for (const Row& row : db.Query("SELECT D_F1 FROM D_D1 ORDER BY D_F1"))
+        if (period.Contains(Day_Of(row.Field(1).Text())))
+            keys << row.Field(1).Text();
+    return keys;
+}
+
+void Delete_Trip(Database& db, const QString& key)
+{
+    for (const QString& table : trip_tables)
+        db.Execute("DELETE FROM " + table + " WHERE D_F1 = ?", {key});
+}
+
+/// A day that no work changes, whose trips are models for the others.
+const QString model_day = "261221";
+
+/// Another day of the same car: a day file that differs from the one stored.
+QByteArray Other_Day_File(const Trip_Key& key)
+{
+    return Read_File(Day_File_Path({key.car, key.driver, model_day}));
+}
+
+void Put_Received_Archive()
+{
+    Database& db = g_Cls_DB->Connection();
+    const maintenance::Period_Archive exported = maintenance::DB_Export(*g_Cls_DB, received);
+    QStringList files{exported.copy};
+    for (const QString& text : Trip_Keys(db, received)) {
+        const Trip_Key key = Trip_Key::From_Text(text);
+        files << File_Path(Folder::Exp, key.car + key.day + key.driver + ".vkr");
+        Copy_File(Day_File_Path(key), files.back());
+    }
+    const QString sent = In_Home(branch_folder + '/' + received.first + received.last + ".zip");
+    Make_Folder(QFileInfo(sent).path());
+    Pack_Archive(sent, files);
+    Copy_File(sent, File_Path(Folder::Exp, exchange::Received_Name(QFileInfo(sent).fileName())));
+    for (const QString& file : files + QStringList{exported.archive})
+        Remove_File(file);
+    for (const QString& text : Trip_Keys(db, received)) {
+        const Trip_Key key = Trip_Key::From_Text(text);
+        if (key.day == received.first) {
+            db.Execute("UPDATE D_D1 SET D_F8 = D_F8 + 3 WHERE D_F1 = ?", {text});
+            Write_File(Day_File_Path(key), Other_Day_File(key));
+        } else {
+            Delete_Trip(db, text);
+            Remove_File(Day_File_Path(key));
+        }
+    }
+}
+
+QString Older_Code(const QString& code)
+{
+    return code.right(4);
+}
+
+/// Speeds, engine and distances of the older layout, which counts metres in cells of four digits.
+void Put_Older_Trip(Database& older, const Trip_Key& model, const QString& car, const QString& driver,
+                    const QString& day)
+{
+    Database& db = g_Cls_DB->Connection();
+    const auto text_of = [&](const QString& table) {
+        return db.First("SELECT D_F2 FROM " + table + " WHERE D_F1 = ?", {model.Text()}).value().Field(2);
+    };
+    QString metres;
+    const QString tenths = text_of("D_D7").Text();
+    for (qsizetype at = 0; at < tenths.size(); at += 2) {
+        bool digits = false;
+        const int cell = tenths.mid(at, 2).toInt(&digits);
+        metres += QString::number(digits ? cell * 100 + at % 7 : 0).rightJustified(4, '0');
+    }
+    const QString key = car + driver + day;
+    older.Execute(
+        "INSERT INTO D_D1 VALUES (?, ?, ?, ?, '0800', ?, '1700', ?, NULL, 1, 2, 1, NULL, NULL, 3, 91)",
+        {key, car, driver, day, day, 100 + day.right(2).toInt()});
+    older.Execute("INSERT INTO D_D2 VALUES (?, '0810053C28', NULL, NULL, '0801001E2D')", {key});
+    older.Execute("INSERT INTO D_D3 VALUES (?, '082000082400000400', NULL, NULL, ?)", {key, text_of("D_D3")});
+    older.Execute("INSERT INTO D_D7 VALUES (?, ?)", {key, metres});
+    older.Execute("INSERT INTO D_D8 VALUES (?, ?)", {key, text_of("D_D8")});
+}
+
+void Put_Older_100()
+{
+    const QString path = Older_Database("100");
+    Make_Folder(QFileInfo(path).path());
+    Database older(path, Database::Access::Create);
+    const auto columns = [](int count) {
+        QStringList names;
+        for (int field = 1; field <= count; ++field)
+            names << Field_Name(field);
+        return names.join(", ");
+    };
+    for (const auto& [table, count] : {std::pair{"D_D1", 16},
+                                       {"D_D2", 5},
+                                       {"D_D3", 5},
+                                       {"D_D7", 2},
+                                       {"D_D8", 2},
+                                       {"S_D1", 24},
+                                       {"S_D2", 12}})
+        older.Execute(QString("CREATE TABLE %1 (%2)").arg(table, columns(count)));
+    const Sample_Fleet fleet{fleet_cars, fleet_days, first_day};
+    const Trip_Key model{fleet.Key(0, 0).car, fleet.Key(0, 0).driver, model_day};
+    // Two cars of the fleet with their drivers, and a car and driver of their own.
+    const std::vector<std::pair<QString, QString>> crews{
+        {Older_Code(fleet.Key(0, 0).car), Older_Code(fleet.Key(0, 0).driver)},
+        {Older_Code(fleet.Key(1, 0).car), Older_Code(fleet.Key(1, 0).driver)},
+        {"2001", "2101"}};
+    for (const auto& [car, driver] : crews) {
+        older.Execute("INSERT INTO S_D1 (D_F1, D_F2, D_F3, D_F4, D_F6, D_F10, D_F22, D_F23, D_F24) "
+                      "VALUES (?, 'M-9', ?, '20050301', '101', '3.2', '7', '70', '1500')",
+                      {car, "서울70사" + car});
+        older.Execute("INSERT INTO S_D2 (D_F1, D_F2, D_F3) VALUES (?, ?, ?)",
+                      {driver, driver, "운전" + driver});
+        for (const QString& day : older_days)
+            Put_Older_Trip(older, model, car, driver, day);
+    }
+}
+
+/// Our own database of two days, changed, and their day files, changed; one trip is new to the fleet.
+void Put_Older_210()
+{
+    Database& db = g_Cls_DB->Connection();
+    const QString path = Older_Database("210");
+    Make_Folder(QFileInfo(path).path());
+    Copy_File(db.Path(), path);
+    Database older(path);
+    for (const QString& table : trip_tables)
+        older.Execute("DELETE FROM " + table + " WHERE substr(D_F1, 13, 6) NOT BETWEEN ? AND ?",
+                      {moved_210.first, moved_210.last});
+    older.Execute("UPDATE D_D1 SET D_F8 = D_F8 + 7");
+    const QStringList keys = Trip_Keys(older, moved_210);
+    for (const QString& text : keys) {
+        const Trip_Key key = Trip_Key::From_Text(text);
+        const QString day_folder = Older_Pack_Folder() + '/' + key.car + '/' + key.day;
+        Make_Folder(day_folder);
+        Write_File(day_folder + '/' + key.day + key.driver + ".vkr", Other_Day_File(key));
+    }
+    // A day file of a day outside the period, which is copied too.
+    const Trip_Key first = Trip_Key::From_Text(keys.front());
+    Make_Folder(Older_Pack_Folder() + '/' + first.car + "/261230");
+    Write_File(Older_Pack_Folder() + '/' + first.car + "/261230/261230" + first.driver + ".vkr",
+               Other_Day_File(first));
+    const Trip_Key last = Trip_Key::From_Text(keys.back());
+    Delete_Trip(db, keys.back());
+    Remove_File(Day_File_Path(last));
 }
 
 void Set_Up()
@@ -85,6 +276,38 @@ void Set_Up()
     db.Execute("UPDATE S_D10 SET D_F4 = 3, D_F5 = 4, D_F6 = 5");
     Write_Stick("101", stick_101_day);
     Write_Stick("210", stick_210_day);
+    Put_Older_100();
+    Put_Older_210();
+    Put_Received_Archive();
+}
+
+/// What a remote reception does after it has fetched the files: takes in what waits in "exp".
+void Take_In_Received()
+{
+    bool failed = false;
+    g_Dialogs.message_box = [&](const Message& message) {
+        std::cerr << message.text.toStdString() << '\n';
+        failed = failed || message.text.startsWith(exchange::reception_failed);
+        return false;
+    };
+    exchange::Process_Exp_Folder();
+    Require(!failed, "The files received were not all taken in");
+}
+
+/// The branch's archive arrives again, named as a fetch names it, and all that waits is taken in: the next
+/// reception after one that broke off.
+void Take_In_Again()
+{
+    const QString sent = In_Home(branch_folder + '/' + received.first + received.last + ".zip");
+    Copy_File(sent, File_Path(Folder::Exp,
+                              exchange::Free_Name(exchange::Received_Name(QFileInfo(sent).fileName()))));
+    Take_In_Received();
+}
+
+void Migrate(void (*move)(Database&, const migration::Move&), const QString& kind, const Period& period)
+{
+    move(g_Cls_DB->Connection(), {Older_Database(kind == u"210" ? kind : "100"),
+                                  kind == u"210" ? Older_Pack_Folder() : QString(), period});
 }
 
 void Receive_Image(pack::Recorder_Model model)
@@ -106,12 +329,6 @@ void Receive_Pack(const QString& analyzer)
         throw Error("The reception failed");
 }
 
-void Require(bool succeeded, const char* what)
-{
-    if (!succeeded)
-        throw Error(what);
-}
-
 void Run(const QString& operation, const QString& analyzer)
 {
     using namespace maintenance;
@@ -126,6 +343,11 @@ void Run(const QString& operation, const QString& analyzer)
         {"code_change", [] { Require(Change_Code(g_Cls_DB->Connection(), change), "The codes are taken"); }},
         {"compact", [] { Require(CompactADODB(*g_Cls_DB), "The compaction failed"); }},
         {"compact_later", [] { Compact_For_Next_Start(); }},
+        {"file_received", [] { Take_In_Received(); }},
+        {"file_received_again", [] { Take_In_Again(); }},
+        {"migrate_100", [] { Migrate(migration::Move_100, "100", older_moved); }},
+        {"migrate_101", [] { Migrate(migration::Move_101, "101", older_moved); }},
+        {"migrate_210", [] { Migrate(migration::Move_210, "210", moved_210); }},
     };
     const auto found = work.find(operation);
     if (found == work.end())
@@ -140,7 +362,8 @@ int main(int argc, char** argv)
 try {
     using namespace tavik;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
+    // The progress windows of some work are widgets.
+    const QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3)
         throw Error(usage);
