@@ -37,6 +37,8 @@ bool Program::Start(frm_Splash& login)
         Main_Start();
         registers::g_Cls_Inspection = std::make_unique<registers::Cls_Inspection>();
         Lock_Program_Folder();
+        // No other program is at work here now.
+        Guard(Site::Login, Remove_Work_Files_Left_Behind);
         Complete_Compaction(login);
         Open_Store();
         login.Ask_For_Login();

@@ -158,7 +158,8 @@ void Extract_Entry(zip_t* zip, const Entry& entry, const QString& path,
 void Pack_Archive(const QString& archive, const QStringList& files, const Archive_Progress& progress)
 {
     // libzip renames its work into place without flushing it, so it must not get the final name.
-    const QString draft = archive + ".part";
+    const QString draft = Work_File_Path(archive);
+    Remove_Work_Files(QFileInfo(archive).path(), QFileInfo(archive).fileName());
     const QScopeGuard remove_draft([&] { QFile::remove(draft); });
     Write_Zip(draft, files, progress);
     Flush_To_Disk(draft);

@@ -4,15 +4,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavik {
 namespace {
 
 constexpr qint64 copy_chunk = 1 << 20;
+constexpr auto work_ending = ".writing";
+constexpr mode_t permission_bits = 07777;
 
 [[noreturn]] void Fail(const QFileDevice& file)
 {
@@ -59,28 +63,69 @@ QByteArray Read_File(const QString& path, qint64 limit)
     return Read_Up_To(file, limit < 0 ? file.size() : std::min(limit, file.size()));
 }
 
-File_Writer::File_Writer(const QString& path) : m_file(path)
+// A link stays, and the file that it leads to is replaced.
+File_Writer::File_Writer(const QString& path)
+    : m_path(QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path),
+      m_work(Work_File_Path(m_path))
 {
-    if (!m_file.open(QIODevice::WriteOnly))
-        Fail(m_file);
+    Remove_File(m_work);
+    const QByteArray work = QFile::encodeName(m_work);
+    m_handle = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_handle < 0)
+        Fail(errno);
+    if (struct stat earlier{}; ::stat(QFile::encodeName(m_path).constData(), &earlier) == 0)
+        ::fchmod(m_handle, earlier.st_mode & permission_bits);
+}
+
+File_Writer::~File_Writer()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+    if (!m_is_committed)
+        QFile::remove(m_work);
 }
 
 void File_Writer::Write(QByteArrayView bytes)
 {
-    if (!bytes.isEmpty() && m_file.write(bytes.data(), bytes.size()) != bytes.size())
-        Fail(m_file);
+    for (const char* rest = bytes.data(); rest != bytes.data() + bytes.size();) {
+        const ssize_t written = ::write(m_handle, rest, bytes.data() + bytes.size() - rest);
+        if (written < 0 && errno != EINTR)
+            Fail(errno);
+        rest += std::max<ssize_t>(written, 0);
+    }
 }
 
 void File_Writer::Commit()
 {
-    // QSaveFile::commit() overlooks a failure of its own last flush and sync.
-    if (!m_file.flush())
-        Fail(m_file);
-    if (::fsync(m_file.handle()) != 0)
-        throw Error(m_file.fileName() + ": " + qt_error_string());
-    if (!m_file.commit())
-        Fail(m_file);
-    Flush_To_Disk(QFileInfo(m_file.fileName()).path());
+    if (::fsync(m_handle) != 0)
+        Fail(errno);
+    if (::close(std::exchange(m_handle, -1)) != 0)
+        Fail(errno);
+    Rename_File(m_work, m_path);
+    m_is_committed = true;
+}
+
+void File_Writer::Fail(int error) const
+{
+    throw Error(m_path + ": " + qt_error_string(error));
+}
+
+QString Work_File_Path(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath('.' + file.fileName() + work_ending);
+}
+
+void Remove_Work_Files(const QString& folder, const QString& name)
+{
+    // An archive's work file may have the archive library's own work files beside it.
+    static const QRegularExpression work_name(
+        QString(R"(\A\.(?<name>.+)%1(\.[A-Za-z0-9]{6})?\z)").arg(QRegularExpression::escape(work_ending)));
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto match = work_name.match(entry);
+        if (match.hasMatch() && (name.isEmpty() || match.captured("name") == name))
+            Remove_File(QDir(folder).filePath(entry));
+    }
 }
 
 void Write_File(const QString& path, QByteArrayView bytes)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QStringList>
 
 // Every function here throws `Error` when it fails.
@@ -11,17 +10,33 @@ namespace tavik {
 /// The file's bytes, at most `limit` of them. Creates nothing.
 QByteArray Read_File(const QString& path, qint64 limit = -1);
 
-/// A file written beside its path. `Commit` flushes it to the disk and renames it; without that, the
-/// file at the path stays as it was.
+/// A file written beside its path, under its work name. `Commit` flushes it to the disk and renames it;
+/// without that, the file at the path stays as it was. What an earlier writer of the path left when it
+/// was stopped goes first.
 class File_Writer {
 public:
     explicit File_Writer(const QString& path);
+    File_Writer(const File_Writer&) = delete;
+    File_Writer& operator=(const File_Writer&) = delete;
+    ~File_Writer();
+
     void Write(QByteArrayView bytes);
     void Commit();
 
 private:
-    QSaveFile m_file;
+    [[noreturn]] void Fail(int error) const;
+
+    QString m_path;
+    QString m_work;
+    int m_handle = -1;
+    bool m_is_committed = false;
 };
+
+/// The hidden name beside `path` under which it is written before it takes its place.
+QString Work_File_Path(const QString& path);
+/// Removes the work files that writes stopped by force left directly in `folder`; only those of the file
+/// `name` when one is given. Nothing else bears such a name.
+void Remove_Work_Files(const QString& folder, const QString& name = {});
 
 /// Creates or replaces the file, all or nothing.
 void Write_File(const QString& path, QByteArrayView bytes);

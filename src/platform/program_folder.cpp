@@ -42,6 +42,13 @@ void Create_Program_Folders()
         Make_Folder(Folder_Path(folder));
 }
 
+void Remove_Work_Files_Left_Behind()
+{
+    Remove_Work_Files(g_App_Path);
+    for (const auto& [folder, name] : folder_names)
+        Remove_Work_Files(Folder_Path(folder));
+}
+
 QString Ini_Path()
 {
     return g_App_Path + "/TAVIK.INI";

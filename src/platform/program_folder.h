@@ -14,6 +14,10 @@ QString Folder_Path(Folder folder);
 /// The entry `name` of `folder`. Throws when the name could lead elsewhere.
 QString File_Path(Folder folder, const QString& name);
 void Create_Program_Folders();
+/// Removes the work files that writes stopped by force left in the program folder and in each of its
+/// folders. Those of a day file lie deeper and go when it is next written: that tree is too large to walk
+/// at every start.
+void Remove_Work_Files_Left_Behind();
 
 QString Ini_Path();
 /// The empty database that a new export database is copied from.

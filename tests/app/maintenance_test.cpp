@@ -3,7 +3,11 @@
 #include "app_test.h"
 #include "maintenance/compaction.h"
 #include "maintenance/full_database.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/program_folder.h"
 #include "shell/start_up.h"
+#include "support/stopped_test.h"
 
 #include <QTest>
 
@@ -39,6 +43,38 @@ TEST_F(Start_Up, Completes_A_Compaction)
     Program program;
     ASSERT_TRUE(program.Start(login));
     EXPECT_EQ(Rows("S_D2").size(), 1U);
+}
+
+TEST_F(Start_Up, Saves_A_Setting_With_Nothing_Left_Beside_The_Ini_File)
+{
+    const QStringList before = All_Entries(g_App_Path);
+    Write_Ini("DEVICES", "COM1", "/dev/ttyS3");
+    EXPECT_EQ(Read_Ini("DEVICES", "COM1"), "/dev/ttyS3");
+    EXPECT_EQ(All_Entries(g_App_Path), before);
+}
+
+TEST_F(Start_Up, Removes_What_A_Write_Stopped_By_Force_Left_And_Nothing_Else)
+{
+    const QString killed = Kill_Before_Renaming_Onto(
+        "Start_Up.Saves_A_Setting_With_Nothing_Left_Beside_The_Ini_File", "TAVIK.INI");
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    const QStringList left = All_Entries(g_App_Path);
+    const QStringList not_ours{"TAVIK.INI.writing", ".TAVIK.INI.writing~", "TAVIK.INI.AbCdEf", "exp/.a.zip",
+                               "exp/.a.zip.writing.1"};
+    for (const QString& name : not_ours)
+        Put_File(name, "kept");
+    g_Cls_DB.reset();
+    frm_Splash login;
+    Program program;
+    ASSERT_TRUE(program.Start(login));
+
+    QStringList expected = left;
+    EXPECT_TRUE(expected.removeOne(QFileInfo(Work_File_Path(Ini_Path())).fileName()));
+    expected << not_ours << "db/tavik.lock";
+    expected.sort();
+    EXPECT_EQ(All_Entries(g_App_Path), expected);
+    EXPECT_EQ(Read_Ini("DEVICES", "COM1"), "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "store/rows.h"
 #include "store/schema.h"
 #include "support/ftp_server.h"
+#include "support/stopped_test.h"
 #include "support/window_test.h"
 
 namespace tavik::exchange {
@@ -94,6 +95,33 @@ TEST_F(Received_Files, Of_One_Name_In_Several_Archives_Are_All_Taken_In_The_Last
     Process_Exp_Folder();
     EXPECT_THAT(Drivers(), ElementsAre("000001 first", "000002 third"));
     EXPECT_EQ(Read_File(Path(day_file)), "third");
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(Received_Files, Replace_A_Day_File_That_Is_Stored)
+{
+    Put_File(day_file, "stored earlier");
+    Put_File("exp/a.zip", Zip({{pack_file, "new"}}));
+    Process_Exp_Folder();
+    EXPECT_EQ(Read_File(Path(day_file)), "new");
+    EXPECT_THAT(All_Entries(Path("pack/CAR001/240105")), ElementsAre("240105DRV002.vkr"));
+}
+
+TEST_F(Received_Files, Stopped_Before_A_Day_File_Is_Replaced_Leave_No_Work_File_Once_Taken_In)
+{
+    const QString killed =
+        Kill_Before_Renaming_Onto("Received_Files.Replace_A_Day_File_That_Is_Stored", day_file);
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    EXPECT_EQ(Read_File(Path(day_file)), "stored earlier");
+    EXPECT_THAT(Waiting(), ElementsAre(pack_file)); // for the next archive
+
+    Put_File("exp/b.zip", Zip({{"CAR001240106DRV002.vkr", "next day"}}));
+    Process_Exp_Folder();
+    EXPECT_EQ(Read_File(Path(day_file)), "new");
+    EXPECT_THAT(All_Entries(Path("pack")),
+                ElementsAre("CAR001", "CAR001/240105", "CAR001/240105/240105DRV002.vkr", "CAR001/240106",
+                            "CAR001/240106/240106DRV002.vkr"));
     EXPECT_THAT(Waiting(), IsEmpty());
 }
 

@@ -131,7 +131,7 @@ TEST_F(Archives, That_Cannot_Be_Made_Delete_Nothing)
         const Full_Disk full(QFileInfo(Export_Database_Path()).size() + 8192);
         expect_both([] {}, no_database, "최적화가 실패되었읍니다.    dbexport");
     }
-    expect_both([&] { Make_Folder(Path("exp/240301240303.zip.part")); }, "압축실패", "압축실패");
+    expect_both([&] { Make_Folder(Work_File_Path(Path("exp/240301240303.zip"))); }, "압축실패", "압축실패");
     expect_both([&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); }, no_database, no_database);
     expect_both([&] { Remove_File(Export_Database_Path()); }, no_database, no_database);
     for (const auto& spoil :

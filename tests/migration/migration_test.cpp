@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "store/rows.h"
 #include "store/trips.h"
+#include "support/stopped_test.h"
 #include "support/window_test.h"
 
 namespace tavik::migration {
@@ -62,6 +63,30 @@ protected:
         return steps.join(' ');
     }
 };
+
+const QString stored_day_file = "pack/000001/240510/240510005678.vkr";
+
+TEST_F(Migration, Of_Kind_210_Copies_A_Day_File_Over_The_Stored_One)
+{
+    Put_File(stored_day_file, "stored");
+    Put_File("old/000001/240510/240510005678.vkr", "older installation's");
+    Move_210(Db(), {Make_Source(), Path("old"), {"240501", "240531"}});
+    EXPECT_EQ(Read_File(Path(stored_day_file)), "older installation's");
+    EXPECT_THAT(All_Entries(Path("pack/000001/240510")), ElementsAre("240510005678.vkr"));
+}
+
+TEST_F(Migration, Of_Kind_210_Stopped_Before_A_Day_File_Is_Replaced_Leaves_No_Work_File_Once_Done_Again)
+{
+    const QString killed = Kill_Before_Renaming_Onto(
+        "Migration.Of_Kind_210_Copies_A_Day_File_Over_The_Stored_One", stored_day_file);
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    EXPECT_EQ(Read_File(Path(stored_day_file)), "stored");
+
+    Move_210(Db(), {Path("source.mdb"), Path("old"), {"240501", "240531"}});
+    EXPECT_EQ(Read_File(Path(stored_day_file)), "older installation's");
+    EXPECT_THAT(All_Entries(Path("pack/000001/240510")), ElementsAre("240510005678.vkr"));
+}
 
 class Jet_Migration : public Migration {
 protected:

@@ -3,6 +3,9 @@
 #include "platform/ini_file.h"
 #include "platform/program_folder.h"
 #include "support/folder_test.h"
+#include "support/stopped_test.h"
+
+#include <QFileInfo>
 
 namespace tavik {
 namespace {
@@ -18,7 +21,7 @@ TEST_F(Files, A_Failed_Write_Leaves_The_Earlier_File_And_Nothing_Else)
         EXPECT_THROW(Write_File(path, QByteArray(size, 'x')), Error);
     }
     EXPECT_EQ(Read_File(path), "earlier");
-    EXPECT_EQ(List_Files(g_App_Path), QStringList{"day"});
+    EXPECT_EQ(All_Entries(g_App_Path), QStringList{"day"});
 }
 
 TEST_F(Files, Copies_Replace_Their_Target_And_Reading_Creates_Nothing)
@@ -29,7 +32,20 @@ TEST_F(Files, Copies_Replace_Their_Target_And_Reading_Creates_Nothing)
     EXPECT_EQ(Read_File(Path("b")), bytes);
     EXPECT_THROW(Copy_File(Path("missing"), Path("b")), Error);
     EXPECT_THROW(Read_File(Path("missing")), Error);
-    EXPECT_EQ(List_Files(g_App_Path), (QStringList{"a", "b"}));
+    EXPECT_EQ(All_Entries(g_App_Path), (QStringList{"a", "b"}));
+}
+
+TEST_F(Files, A_Replaced_File_Keeps_Its_Permissions_And_The_Link_That_Led_To_It)
+{
+    const QString target = Put_File("target", "earlier");
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(QFile::link(target, Path("link")));
+    Write_File(Path("link"), "new");
+    EXPECT_TRUE(QFileInfo(Path("link")).isSymLink());
+    EXPECT_EQ(Read_File(target), "new");
+    EXPECT_EQ(QFile::permissions(target),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(All_Entries(g_App_Path), (QStringList{"link", "target"}));
 }
 
 TEST_F(Files, Outside_Names_Match_In_Any_Case_And_Stay_In_Their_Folder)

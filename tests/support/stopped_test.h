@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tavik {
+
+/// Runs `test` of this test program alone, in a process of its own, under the library that stops a
+/// process at a chosen call that changes a file: once to its end, to find the last rename onto the path
+/// `target` of its program folder, and once more, killed just before that rename. Gives the program folder
+/// that the killed test left, which the caller removes; empty, with the test failed, when the kill did not
+/// fall there.
+QString Kill_Before_Renaming_Onto(const QString& test, const QString& target);
+
+/// Puts the program folder that a killed test left in place of this test's own, and starts the program
+/// again, as the user would after the kill.
+void Restart_With_Folder_Of(const QString& killed);
+
+/// What lies in `folder` and below it, hidden entries included, as paths relative to it.
+QStringList All_Entries(const QString& folder);
+
+} // namespace tavik
