@@ -140,6 +140,12 @@ QByteArray Other_Day_File(const Trip_Key& key)
     return Read_File(Day_File_Path({key.car, key.driver, model_day}));
 }
 
+/// What the branch sent, as it keeps it.
+QString Branch_Archive()
+{
+    return In_Home(branch_folder + '/' + received.first + received.last + ".zip");
+}
+
 void Put_Received_Archive()
 {
     Database& db = g_Cls_DB->Connection();
@@ -150,7 +156,7 @@ void Put_Received_Archive()
         files << File_Path(Folder::Exp, key.car + key.day + key.driver + ".vkr");
         Copy_File(Day_File_Path(key), files.back());
     }
-    const QString sent = In_Home(branch_folder + '/' + received.first + received.last + ".zip");
+    const QString sent = Branch_Archive();
     Make_Folder(QFileInfo(sent).path());
     Pack_Archive(sent, files);
     Copy_File(sent, File_Path(Folder::Exp, exchange::Received_Name(QFileInfo(sent).fileName())));
@@ -282,33 +288,33 @@ void Set_Up()
     Put_Received_Archive();
 }
 
+/// What the work showed, each message box answered with No.
+QStringList g_told;
+
 /// What a remote reception does after it has fetched the files: takes in what waits in "exp".
 void Take_In_Received()
 {
-    bool failed = false;
-    g_Dialogs.message_box = [&](const Message& message) {
-        std::cerr << message.text.toStdString() << '\n';
-        failed = failed || message.text.startsWith(exchange::reception_failed);
-        return false;
-    };
     exchange::Process_Exp_Folder();
-    Require(!failed, "The files received were not all taken in");
+    const bool all_taken_in = std::ranges::none_of(
+        g_told, [](const QString& text) { return text.startsWith(exchange::reception_failed); });
+    Require(all_taken_in, "The files received were not all taken in");
 }
 
 /// The branch's archive arrives again, named as a fetch names it, and all that waits is taken in: the next
 /// reception after one that broke off.
 void Take_In_Again()
 {
-    const QString sent = In_Home(branch_folder + '/' + received.first + received.last + ".zip");
-    Copy_File(sent, File_Path(Folder::Exp,
-                              exchange::Free_Name(exchange::Received_Name(QFileInfo(sent).fileName()))));
+    const QString name = exchange::Free_Name(exchange::Received_Name(QFileInfo(Branch_Archive()).fileName()));
+    Copy_File(Branch_Archive(), File_Path(Folder::Exp, name));
     Take_In_Received();
 }
 
+/// The kinds "100" and "101" read one database, which has the fields of both.
 void Migrate(void (*move)(Database&, const migration::Move&), const QString& kind, const Period& period)
 {
-    move(g_Cls_DB->Connection(), {Older_Database(kind == u"210" ? kind : "100"),
-                                  kind == u"210" ? Older_Pack_Folder() : QString(), period});
+    const bool has_day_files = kind == u"210";
+    move(g_Cls_DB->Connection(),
+         {Older_Database(has_day_files ? kind : "100"), has_day_files ? Older_Pack_Folder() : QString(), period});
 }
 
 void Receive_Image(pack::Recorder_Model model)
@@ -373,6 +379,11 @@ try {
         g_Clock.sleep = [](std::chrono::milliseconds duration) {
             std::this_thread::sleep_for(duration / 10);
         };
+    g_Dialogs.message_box = [](const Message& message) {
+        std::cerr << message.text.toStdString() << '\n';
+        g_told << message.text;
+        return false;
+    };
     Start();
     if (arguments[2] == u"setup")
         Set_Up();
