@@ -236,6 +236,33 @@ TEST_F(Reception_Window, Stores_Each_Event_Of_A_101_Stick_Once_And_Each_Second_A
     EXPECT_EQ(Read_Day_File(Day_File_Path(first)).Speeds()[8 * 3600 + 12 * 60], 0x10);
 }
 
+TEST_F(Reception_Window, Stores_An_Hour_Of_A_101_Stick_In_That_Hours_Cells_Only)
+{
+    // Hour 08 of 231106: 60 km/h and 20 revolutions in its first minute, its other minutes erased.
+    Stick_Image{Memory(512, {{0, "001234 000042 231106000000 231106235900"}}),
+                Memory(image_101_size, {{0, "F023110608 3C140000"}})}
+        .Write_To(Path("stick"));
+    const Trip_Key key{"001234", "000042", "231106"};
+    const std::map<int, QString> unused{{479, "FF"}, {540, "FF"}, {1000, "FF"}, {1439, "FF"}};
+    auto speeds = unused;
+    speeds.insert({{480, "FF"}, {481, "FF"}, {482, "28"}});
+    Save_Trip_Text(Db(), Table::Speeds, key, Minute_String(speeds));
+    Save_Trip_Text(Db(), Table::Distances, key, Minute_String(unused));
+    Save_Trip_Text(Db(), Table::Engine, key, Minute_String(unused));
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
+
+    auto received = unused;
+    received.insert({{480, "3C"}, {482, "28"}});
+    EXPECT_EQ(Stored(Table::Speeds, key), Minute_String(received)) << "an erased minute of the hour is 00";
+    EXPECT_EQ(Stored(Table::Distances, key), Minute_String(unused));
+    received.at(480) = "14";
+    received.erase(482);
+    EXPECT_EQ(Stored(Table::Engine, key), Minute_String(received));
+    const Trip_Summary trip = Load_Trip_Summary(Db(), key).value();
+    EXPECT_EQ(trip.start_time + ' ' + trip.end_time, "0800 0802");
+}
+
 TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest)
 {
     Stick_Image::Rxn_210(recording).Write_To(chosen_path = Path("folder"));
