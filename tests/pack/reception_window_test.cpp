@@ -289,6 +289,25 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     Expect_Nothing_New_The_Second_Time();
 }
 
+TEST_F(Reception_Window, Receives_Nothing_From_A_210_Image_Without_A_Minute)
+{
+    const Stick_Image good = Stick_Image::Rxn_210(recording);
+    Stick_Image{good.master, good.data.left(1024).leftJustified(good.data.size(), erased)}.Write_To(
+        Path("stick"));
+    Click(window, "SSOption3");
+    for (const bool chosen : {false, true}) {
+        if (chosen)
+            Choose_Days(11, 13);
+        EXPECT_THAT(Press_Button(), IsEmpty()) << chosen;
+        EXPECT_EQ(Step() + ' ' + Text_Of(window, "Text2"), "수신 001234") << chosen;
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(done))) << chosen;
+        EXPECT_EQ(Step(), "정보보기") << chosen;
+        EXPECT_THAT(All_Rows(), IsEmpty()) << chosen;
+        EXPECT_THAT(List_Files(Path("new")), IsEmpty()) << chosen;
+        EXPECT_EQ(Everything_Stored().second.size(), 0) << chosen;
+    }
+}
+
 TEST_F(Reception_Window, Refuses_A_Reversed_Period_Picked_By_Hand_Before_Reading_Anything)
 {
     const std::pair<const char*, std::function<void()>> sources[] = {
@@ -411,7 +430,6 @@ TEST_F(Reception_Window, Fails_On_A_Damaged_Image_And_Changes_Nothing)
         {"SSOption2", {blank.left(512), good_101.data}},
         {"SSOption2", {no_period, blank.left(good_101.data.size())}},
         {"SSOption2", {noise.left(512), noise.left(good_101.data.size())}},
-        {"SSOption3", {good_210.master, good_210.data.left(1024) + blank}},
         {"SSOption3", {blank.left(512), good_210.data}},
     };
     for (const auto& [kind, image] : cases) {
