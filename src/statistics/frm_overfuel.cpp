@@ -101,8 +101,8 @@ void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Ra
         const double cost = Waste_Cost(waste, rates);
         total = static_cast<float>(total + cost);
         Write_Row({QString::number(Written_Rows() + 1), waste.car,
-                   QString::number(To_Whole(waste.overspeed_kilometres)), QString::number(waste.quick_brakes),
-                   QString::number(waste.quick_accelerations), QString::number(waste.idle_minutes),
+                   QString::number(To_Whole(waste.overspeed_kilometres)), Number_Text(waste.quick_brakes),
+                   Number_Text(waste.quick_accelerations), Number_Text(waste.idle_minutes),
                    Format_Grouped(cost, 1)});
     }
     if (cars.empty())

@@ -284,6 +284,38 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_Rates_Read_As_Typed_In_Single_Pre
     }
 }
 
+TEST_F(Month_Windows, Price_And_Rank_The_Month_Sums_As_They_Are)
+{
+    using namespace field;
+    const std::vector<Field_Value> first{{brakes, 1},     {accelerations, 3},     {idles, 1},
+                                         {overspeeds, 2}, {long_overspeeds, 0.5}, {score, 80},
+                                         {band, 0.5},     {band + 1, 1},          {band + 2, 1.5}};
+    Put_Trip({"000003", "000007", "240410"}, first);
+    Put_Trip({"000003", "000008", "240411"}, {{brakes, 1.5},
+                                              {accelerations, 3.5},
+                                              {idles, 0.5},
+                                              {overspeeds, 0.5},
+                                              {long_overspeeds, 1},
+                                              {score, 85},
+                                              {band, 1},
+                                              {band + 1, 1},
+                                              {band + 2, 1}});
+    Put_Trip({"000004", "000007", "240412"}, {{brakes, 2}, {accelerations, 7}, {idles, 2}, {overspeeds, 3}});
+
+    QWidget& fuel = Open<frm_overfuel>();
+    Type(fuel, "Combo4", "2024/04");
+    EXPECT_EQ(Query(),
+              (QStringList{"1|000003|0|2.5|6.5|7.5|273.0", "2|000004|0|2|7|10|343.0", "|소 계|||||616.0"}));
+    fuel.close();
+
+    QWidget& ranking = Open<frm_CarCondition>();
+    Choose(ranking, "Combo4", "2024/04");
+    Choose(ranking, "Combo2", "Overspeed Freq.");
+    EXPECT_EQ(Query(), (QStringList{"1|000004||0|0|0|3|7|2|0|2||0|일일자료보기",
+                                    "2|000003||1.5|2|2.5|2.5|6.5|2.5|1.5|1.5||82.5|일일자료보기"}));
+    EXPECT_EQ(Export().Rows(4)[1], "#2|000003||#1.5|#2|#2.5|#2.5|#6.5|#2.5|#1.5|#1.5||#82.5");
+}
+
 TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)
 {
     QWidget& window = Open<frm_overfuel>();
