@@ -7,11 +7,22 @@
 #include "support/window_test.h"
 #include "support/xlsx.h"
 
+#include <map>
+
 namespace tavik::analysis {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The cells of a row from column `from` to column `to`.
+QStringList Cells_Of(const Xlsx& book, int row, char from, char to)
+{
+    QStringList cells;
+    for (char column = from; column <= to; ++column)
+        cells << book.Cell(QString("%1%2").arg(column).arg(row));
+    return cells;
+}
 
 /// Car "001001" and driver "000101" on one day; each workbook is started from its window.
 class Export_Cells : public Window_Test {
@@ -121,6 +132,73 @@ TEST_F(Export_Cells, Idle_Times_End_The_Run_At_A_Duration_That_Is_No_Number)
     EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("Error 발생")));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Exports));
     EXPECT_THAT(opened_files, IsEmpty());
+}
+
+TEST_F(Export_Cells, Totals_End_The_Run_At_A_Figure_That_Is_No_Number)
+{
+    struct Case {
+        int field;
+        Value stored;
+        bool stops_drivers;
+        bool stops_cars;
+    };
+    const Case cases[]{
+        {11, "x", true, true},    {9, "x", true, true},     {12, "x", true, true},
+        {8, "x", true, true},     {14, "x", true, true},    {15, "x", true, false},
+        {5, "08ab", true, false}, {7, "17ab", true, false}, {11, Value(), false, false},
+        {11, "", false, false},   {8, "", false, false},    {5, "", false, false},
+    };
+    const Value usual_start = Db().First("SELECT D_F5 FROM D_D1")->At(0);
+    const Value usual_end = Db().First("SELECT D_F7 FROM D_D1")->At(0);
+    for (const auto& [field, stored, stops_drivers, stops_cars] : cases) {
+        const std::string label = QString("D_F%1 '%2'").arg(field).arg(stored.Text()).toStdString();
+        std::map<int, Value> fields{{5, usual_start}, {7, usual_end}, {8, 1234}, {9, 1},
+                                    {11, 2},          {12, 0},        {14, 70},  {15, 3}};
+        fields[field] = stored;
+        std::vector<Field_Value> saved;
+        for (const auto& [number, value] : fields)
+            saved.push_back({number, value});
+        Save_Row(Db(), Table::Trips, key.Text(), saved);
+        Sum(Summary::Driver_Totals);
+        EXPECT_THAT(Take_Boxes(), IsEmpty()) << label;
+        if (stops_drivers) {
+            EXPECT_THAT(Take_Errors(), ElementsAre(Site::Spreadsheet_Export)) << label;
+            EXPECT_THAT(opened_files, IsEmpty()) << label;
+        } else {
+            EXPECT_THAT(Take_Errors(), IsEmpty()) << label;
+            EXPECT_EQ(Take_Workbook(opened_files).Cell("C6"), "#1") << label;
+        }
+        Sum(Summary::Car_Totals);
+        if (stops_cars) {
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("Error 발생"))) << label;
+            EXPECT_THAT(Take_Errors(), ElementsAre(Site::Exports)) << label;
+            EXPECT_THAT(opened_files, IsEmpty()) << label;
+        } else {
+            EXPECT_THAT(Take_Boxes(), IsEmpty()) << label;
+            EXPECT_THAT(Take_Errors(), IsEmpty()) << label;
+            EXPECT_EQ(Take_Workbook(opened_files).Cell("C6"), "#1") << label;
+        }
+    }
+}
+
+TEST_F(Export_Cells, Totals_Count_A_Figure_That_Is_Null_Or_Empty_As_0)
+{
+    Save_Row(Db(), Table::Trips, key.Text(),
+             {{8, Value()},
+              {9, ""},
+              {10, Value()},
+              {11, ""},
+              {12, Value()},
+              {13, ""},
+              {14, ""},
+              {15, Value()},
+              {16, ""},
+              {17, 4}});
+    const Xlsx drivers = Summed(Summary::Driver_Totals);
+    EXPECT_EQ(Cells_Of(drivers, 6, 'G', 'Q'),
+              QStringList({"#0", "#0", "#0", "#4", "#0", "#0", "#0", "#0", "#0", "", "#0"}));
+    const Xlsx cars = Summed(Summary::Car_Totals);
+    EXPECT_EQ(Cells_Of(cars, 6, 'G', 'L'), QStringList({"#0", "#0", "#0", "#0", "#0", "#0"}));
 }
 
 TEST_F(Export_Cells, Daily_Rows_Leave_A_Count_Or_Band_Empty_That_Is_Null)
