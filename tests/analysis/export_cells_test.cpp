@@ -134,6 +134,23 @@ TEST_F(Export_Cells, Idle_Times_End_The_Run_At_A_Duration_That_Is_No_Number)
     EXPECT_THAT(opened_files, IsEmpty());
 }
 
+TEST_F(Export_Cells, Idle_Times_Take_The_Seconds_Of_An_Entry_Cut_Short_From_Its_Last_Two_Characters)
+{
+    Save_Row(Db(), Table::Trips, key.Text(), {{12, 2}});
+    const std::pair<QString, QStringList> cases[]{
+        {"1015", {"10:30:00", "10 : 30:0"}},
+        {"10150", {"10:30:35", "10 : 30:35"}},
+        {"101", {"10:15:46", "10 : 15:46"}},
+        {"1", {"01:14:46", "1 : 14:46"}},
+    };
+    for (const auto& [last, times] : cases) {
+        Store(Table::Idles, "083015084500001445" + last);
+        EXPECT_EQ(Summed(Summary::Driver_Days).Cell("O6"), times[0]) << last;
+        EXPECT_EQ(Summed(Summary::Driver_Totals).Cell("P6"), times[1]) << last;
+        EXPECT_EQ(Summed(Summary::Car_Totals).Cell("M6"), times[1]) << last;
+    }
+}
+
 TEST_F(Export_Cells, Totals_End_The_Run_At_A_Figure_That_Is_No_Number)
 {
     struct Case {
