@@ -218,24 +218,23 @@ TEST_F(Export_Cells, Totals_Count_A_Figure_That_Is_Null_Or_Empty_As_0)
     EXPECT_EQ(Cells_Of(cars, 6, 'G', 'L'), QStringList({"#0", "#0", "#0", "#0", "#0", "#0"}));
 }
 
-TEST_F(Export_Cells, Daily_Rows_Leave_A_Count_Or_Band_Empty_That_Is_Null)
+TEST_F(Export_Cells, Daily_Rows_Put_A_Count_Or_Band_In_As_Stored)
 {
-    std::vector<Field_Value> nulls;
-    for (const int field : {9, 10, 11, 12, 13, 15, 16, 17})
-        nulls.push_back({field, Value()});
-    Save_Row(Db(), Table::Trips, key.Text(), nulls);
-
-    const auto columns = [](const Xlsx& book, const QString& from, const QString& to, int row) {
-        QStringList cells;
-        for (char column = from[0].toLatin1(); column <= to[0].toLatin1(); ++column)
-            cells << book.Cell(QString("%1%2").arg(column).arg(row));
-        return cells.join('|');
-    };
-    const Xlsx driver_days = Summed(Summary::Driver_Days);
-    EXPECT_EQ(columns(driver_days, "G", "O", 6), "||||||||");
-    EXPECT_NE(driver_days.Cell("P6"), "");
-    EXPECT_EQ(columns(Summed(Summary::Car_Days), "F", "J", 6), "||||");
-    EXPECT_EQ(columns(Summed(Summary::All_Car_Days), "F", "J", 4), "||||");
+    const std::pair<Value, QString> cases[]{{Value(), ""}, {"", ""}, {"x", "x"}, {3, "#3"}, {"2.5", "#2.5"}};
+    for (const auto& [stored, cell] : cases) {
+        std::vector<Field_Value> fields;
+        for (const int field : {9, 10, 11, 12, 13, 15, 16, 17})
+            fields.push_back({field, stored});
+        Save_Row(Db(), Table::Trips, key.Text(), fields);
+        const QString label = stored.Is_Null() ? "Null" : "'" + stored.Text() + "'";
+        const QStringList eight(8, cell);
+        const Xlsx driver_days = Summed(Summary::Driver_Days);
+        EXPECT_EQ(Cells_Of(driver_days, 6, 'G', 'N'), eight) << label.toStdString();
+        EXPECT_NE(driver_days.Cell("P6"), "");
+        EXPECT_EQ(Cells_Of(Summed(Summary::Car_Days), 6, 'F', 'J'), eight.first(5)) << label.toStdString();
+        EXPECT_EQ(Cells_Of(Summed(Summary::All_Car_Days), 4, 'F', 'J'), eight.first(5))
+            << label.toStdString();
+    }
 }
 
 } // namespace
