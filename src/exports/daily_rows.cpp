@@ -26,6 +26,12 @@ Cell_Value Count_Cell(const Stored_Number& count)
     return count.text;
 }
 
+/// The first two characters and the last two, as stored.
+QString Time_Cell(const QString& hhmm)
+{
+    return hhmm.isEmpty() ? hhmm : hhmm.left(2) + ':' + hhmm.right(2);
+}
+
 Trips Load_By_Day(Database& db, const Trip_Filter& filter)
 {
     Trips trips = Load_Trip_Summaries(db, filter);
@@ -56,8 +62,8 @@ Cells Driver_Row(Database& db, const Trip_Summary& trip)
     const Stored_Trip_Figures& counts = trip.stored;
     return {Short_Date(trip.start_day),
             Car_Cell(db, trip.car),
-            Hhmm_To_Text(trip.start_time),
-            Hhmm_To_Text(trip.end_time),
+            Time_Cell(trip.start_time),
+            Time_Cell(trip.end_time),
             trip.distance_tenths / 10.0,
             unwritten,
             Count_Cell(counts.bands[0]),
@@ -77,8 +83,8 @@ Cells Car_Row(const Trip_Summary& trip, const QString& code)
     const Stored_Trip_Figures& counts = trip.stored;
     return {Short_Date(trip.start_day),
             code,
-            Hhmm_To_Text(trip.start_time),
-            Hhmm_To_Text(trip.end_time),
+            Time_Cell(trip.start_time),
+            Time_Cell(trip.end_time),
             trip.distance_tenths / 10.0,
             Count_Cell(counts.overspeeds),
             Count_Cell(counts.quick_accelerations),

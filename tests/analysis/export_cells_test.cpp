@@ -218,6 +218,18 @@ TEST_F(Export_Cells, Totals_Count_A_Figure_That_Is_Null_Or_Empty_As_0)
     EXPECT_EQ(Cells_Of(cars, 6, 'G', 'L'), QStringList({"#0", "#0", "#0", "#0", "#0", "#0"}));
 }
 
+TEST_F(Export_Cells, Times_That_Are_No_Number_Are_Cut_By_Their_Characters)
+{
+    Save_Row(Db(), Table::Trips, key.Text(), {{5, "08ab"}, {7, "17ab"}});
+    const Xlsx driver_days = Summed(Summary::Driver_Days);
+    EXPECT_EQ(driver_days.Cell("C6") + '|' + driver_days.Cell("D6"), "08:ab|17:ab");
+    const Xlsx car_days = Summed(Summary::Car_Days);
+    EXPECT_EQ(car_days.Cell("C6") + '|' + car_days.Cell("D6"), "08:ab|17:ab");
+    const Xlsx all_days = Summed(Summary::All_Car_Days);
+    EXPECT_EQ(all_days.Cell("C4") + '|' + all_days.Cell("D4"), "08:ab|17:ab");
+    EXPECT_EQ(Summed(Summary::Car_Totals).Cell("D6"), "24-03-01  17:ab");
+}
+
 TEST_F(Export_Cells, Daily_Rows_Put_A_Count_Or_Band_In_As_Stored)
 {
     const std::pair<Value, QString> cases[]{{Value(), ""}, {"", ""}, {"x", "x"}, {3, "#3"}, {"2.5", "#2.5"}};
