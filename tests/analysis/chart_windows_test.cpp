@@ -429,6 +429,27 @@ TEST_F(Chart_Windows, Events_Are_Listed_By_Kind_And_Lead_To_Their_Second)
     EXPECT_EQ(Cells({2, 3, 13}), "10 : 30 : 20|40|급제동");
 }
 
+TEST_F(Chart_Windows, Events_Show_Their_Times_As_Stored)
+{
+    for (const auto& [table, text] :
+         {std::pair<QString, QString>{Table::Quick_Brakes, "23FF505028" + QString(10, 'F')},
+          {Table::Quick_Accelerations, "1030205A28"},
+          {Table::Long_Overspeeds, "2301FF230500000401"},
+          {Table::Idles, QString(18, 'F')},
+          {Table::Overspeeds, "23FF50"}})
+        Save_Row(Db(), table, key.Text(), {{2, text}});
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Click(day, "Command1_1");
+    const auto& grid = Control<Grid>(*Front(), "VSFlexGrid1");
+    QStringList rows;
+    for (int row = 4; row < grid.Rows(); ++row)
+        rows << Row_Texts(grid, row).first(3).join('|');
+    EXPECT_THAT(rows, ElementsAre("급제동|23:FF:50|속도 80km/h => 40 km/h", "|FF:FF:FF|속도 0km/h => 0 km/h",
+                                  "급가속|10:30:20|속도 90km/h => 40 km/h",
+                                  "장기과속|23:01:FF ~  23:05:00|지속시간 : 00:04:01",
+                                  "IDLE|FF:FF:FF ~  FF:FF:FF|지속시간 : FF:FF:FF", "과속|23:FF|속도 80km/h"));
+}
+
 TEST_F(Chart_Windows, A_Kind_Without_Events_Keeps_Its_Title_Only_Until_A_Later_Kind_Has_A_Row)
 {
     struct Case {
