@@ -441,6 +441,7 @@ TEST_F(Chart_Windows, Events_Show_Their_Times_As_Stored)
     QWidget& day = Preview(Analysis::Day_Chart);
     Click(day, "Command1_1");
     const auto& grid = Control<Grid>(*Front(), "VSFlexGrid1");
+    Keep_Screenshot(*Front(), "event_list_times_as_stored");
     QStringList rows;
     for (int row = 4; row < grid.Rows(); ++row)
         rows << Row_Texts(grid, row).first(3).join('|');

@@ -58,11 +58,11 @@ protected:
         Start("Command1_2");
     }
 
-    Xlsx Summed(Summary kind)
+    Xlsx Summed(Summary kind, const QString& kept_as = {})
     {
         Sum(kind);
         EXPECT_THAT(Take_Messages(), IsEmpty());
-        return Take_Workbook(opened_files);
+        return Take_Workbook(opened_files, kept_as);
     }
 
     const Sample_Fleet fleet{.cars = 1, .days = 1, .has_day_files = false};
@@ -221,7 +221,7 @@ TEST_F(Export_Cells, Totals_Count_A_Figure_That_Is_Null_Or_Empty_As_0)
 TEST_F(Export_Cells, Times_That_Are_No_Number_Are_Cut_By_Their_Characters)
 {
     Save_Row(Db(), Table::Trips, key.Text(), {{5, "08ab"}, {7, "17ab"}});
-    const Xlsx driver_days = Summed(Summary::Driver_Days);
+    const Xlsx driver_days = Summed(Summary::Driver_Days, "driver_days_as_stored");
     EXPECT_EQ(driver_days.Cell("C6") + '|' + driver_days.Cell("D6"), "08:ab|17:ab");
     const Xlsx car_days = Summed(Summary::Car_Days);
     EXPECT_EQ(car_days.Cell("C6") + '|' + car_days.Cell("D6"), "08:ab|17:ab");
@@ -240,7 +240,7 @@ TEST_F(Export_Cells, Daily_Rows_Put_A_Count_Or_Band_In_As_Stored)
         Save_Row(Db(), Table::Trips, key.Text(), fields);
         const QString label = stored.Is_Null() ? "Null" : "'" + stored.Text() + "'";
         const QStringList eight(8, cell);
-        const Xlsx driver_days = Summed(Summary::Driver_Days);
+        const Xlsx driver_days = Summed(Summary::Driver_Days, "driver_days_counts_" + stored.Text());
         EXPECT_EQ(Cells_Of(driver_days, 6, 'G', 'N'), eight) << label.toStdString();
         EXPECT_NE(driver_days.Cell("P6"), "");
         EXPECT_EQ(Cells_Of(Summed(Summary::Car_Days), 6, 'F', 'J'), eight.first(5)) << label.toStdString();

@@ -161,7 +161,9 @@ TEST_F(Printing, The_Daily_Report_Cuts_A_Start_And_End_That_Are_No_Number_By_The
     Preview(Analysis::Daily_Report);
     const auto& work = Control<Grid>(*Front(), "VSFlexGrid2");
     EXPECT_EQ(work.Text(2, 2) + '|' + work.Text(2, 3), "08 : ab|17 : ab");
+    Keep_Screenshot(*Front(), "daily_report_times_as_stored");
     const QString text = Print().Text();
+    Keep_File(Printed_Pdfs().back(), "daily_report_times_as_stored.pdf");
     for (const char* part : {"08 : ab", "17 : ab"})
         EXPECT_TRUE(text.contains(part)) << part << " is not in " << text;
 }
