@@ -94,6 +94,20 @@ TEST_F(Chart_Windows, Day_Shows_The_Summary_And_The_Minute_Under_The_Cursor)
     EXPECT_EQ(Cells({2, 3}), "00 : 00|0");
 }
 
+TEST_F(Chart_Windows, Day_Is_Drawn_With_A_Count_That_Is_No_Number_Read_As_0)
+{
+    Save_Row(Db(), Table::Trips, key.Text(),
+             {{9, "x"}, {10, ""}, {11, Value()}, {12, "5"}, {13, "many"}, {14, "good"}});
+    EXPECT_EQ(Preview(Analysis::Day_Chart).objectName(), "frmReport_Operation");
+    EXPECT_EQ(Cells({7, 8, 9, 10, 11, 13}), "0|0|0|0|5|0");
+    const Drawing drawn = Picture().Shapes();
+
+    Save_Row(Db(), Table::Trips, key.Text(), {{9, 0}, {10, 0}, {11, 0}, {12, 5}, {13, 0}, {14, 0}});
+    Preview(Analysis::Day_Chart);
+    EXPECT_EQ(Cells({7, 8, 9, 10, 11, 13}), "0|0|0|0|5|0");
+    EXPECT_TRUE(Picture().Shapes() == drawn);
+}
+
 TEST_F(Chart_Windows, Day_Keeps_Its_Cursor_Row_When_The_Trips_Times_Cannot_Be_Read)
 {
     const std::pair<QString, QString> times[] = {
