@@ -313,8 +313,8 @@ void Take_In_Again()
 void Migrate(void (*move)(Database&, const migration::Move&), const QString& kind, const Period& period)
 {
     const bool has_day_files = kind == u"210";
-    move(g_Cls_DB->Connection(),
-         {Older_Database(has_day_files ? kind : "100"), has_day_files ? Older_Pack_Folder() : QString(), period});
+    move(g_Cls_DB->Connection(), {Older_Database(has_day_files ? kind : "100"),
+                                  has_day_files ? Older_Pack_Folder() : QString(), period});
 }
 
 void Receive_Image(pack::Recorder_Model model)
