@@ -90,6 +90,8 @@ void File_Writer::Write(QByteArrayView bytes)
 {
     for (const char* rest = bytes.data(); rest != bytes.data() + bytes.size();) {
         const ssize_t written = ::write(m_handle, rest, bytes.data() + bytes.size() - rest);
+        if (written == 0)
+            Fail(ENOSPC);
         if (written < 0 && errno != EINTR)
             Fail(errno);
         rest += std::max<ssize_t>(written, 0);
