@@ -289,15 +289,17 @@ TEST_F(Reception, Stores_The_Later_Copy_Of_A_Period_Whose_First_Reception_Broke_
 TEST_F(Reception, Stores_A_Database_Received_Later_Over_One_That_Waits_For_An_Archive)
 {
     server.Put("한빛_st/tavik.mdb", Branch_Trip(300));
+    server.Put("한빛_st/" + may_pack_file, "older");
     EXPECT_THAT(Receive(), ElementsAre("데이터가 없읍니다"));
-    EXPECT_THAT(Waiting(), ElementsAre("tavik.mdb"));
+    EXPECT_THAT(Waiting(), ElementsAre(may_pack_file, "tavik.mdb"));
 
-    server.Put("한빛_st/a.zip", Zip({{may_pack_file, "day"}}));
+    server.Put("한빛_st/a.zip", Zip({{"CAR001240511DRV002.vkr", "next day"}}));
     server.Put("한빛_st/tavik.mdb", Branch_Trip(400));
+    server.Put("한빛_st/" + may_pack_file, "newer");
     EXPECT_EQ(Receive(),
               QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
     EXPECT_EQ(Distances(), Values{400});
-    EXPECT_EQ(Read_File(Path(may_day_file)), "day");
+    EXPECT_EQ(Read_File(Path(may_day_file)), "newer");
     EXPECT_THAT(Waiting(), IsEmpty());
 }
 
