@@ -2,11 +2,8 @@
 
 #include "analysis/open_charts.h"
 #include "analysis/selection.h"
-#include "charts/retrieval.h"
 #include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/grid.h"
-#include "reports/frmreport_driveday1.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
 #include "shell/window_registry.h"
@@ -54,19 +51,6 @@ QRegularExpression Like_Pattern(const QString& text)
                                                            : QRegularExpression::escape(QString(character));
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
                               QRegularExpression::CaseInsensitiveOption);
-}
-
-void Open_Daily_Report(const Cls_Report& selection)
-{
-    bool has_day = false;
-    Guard(Site::DB_Search_Data, [&] { has_day = charts::Has_Day(g_Cls_DB->Connection(), selection.Key()); });
-    if (!has_day)
-        return Inform(Text::No_Data);
-    *g_Cls_Report = selection;
-    Look_Up_Selection();
-    auto& window = Window<reports::frmReport_DriveDay1>();
-    window.My_Parent = [] { Open<frmReport_Main>(); };
-    window.Show_Selected_Day();
 }
 
 } // namespace
@@ -163,7 +147,7 @@ void frmReport_Main::Start_Analysis(const Cls_Report& chosen) const
     case Analysis::Day_Chart:
         return Open_Day_Chart(chosen, QString(Text::Print));
     case Analysis::Daily_Report:
-        return Open_Daily_Report(chosen);
+        return Open_Daily_Report(chosen, [] { Open<frmReport_Main>(); });
     default:
         *g_Cls_Report = chosen;
         Look_Up_Selection();

@@ -6,6 +6,7 @@
 #include "charts/retrieval.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "reports/frmreport_driveday1.h"
 #include "shell/progress.h"
 #include "shell/window_registry.h"
 #include "strings/common.h"
@@ -30,11 +31,16 @@ std::optional<int> Hour_To_Open(const Cls_Report& selection, const QString& hour
     return charts::Hour_To_Open(selection.Key(), hour);
 }
 
-template <class Chart>
-Chart& Chart_For(const Cls_Report& selection, const std::optional<QString>& parent)
+void Select(const Cls_Report& selection)
 {
     *g_Cls_Report = selection;
     Look_Up_Selection();
+}
+
+template <class Chart>
+Chart& Chart_For(const Cls_Report& selection, const std::optional<QString>& parent)
+{
+    Select(selection);
     auto& window = Window<Chart>();
     if (parent)
         window.My_Parent = *parent;
@@ -59,6 +65,17 @@ void Open_Hour_Chart(const Cls_Report& selection, const QString& hour, int secon
         return Inform(Text::No_Data);
     const Busy_Pointer busy;
     Chart_For<frmReport_SecOperation>(selection, parent).Open_Hour(*shown, second);
+}
+
+void Open_Daily_Report(const Cls_Report& selection, std::function<void()> parent)
+{
+    if (!Has_Day(selection))
+        return Inform(Text::No_Data);
+    const Busy_Pointer busy;
+    Select(selection);
+    auto& window = Window<reports::frmReport_DriveDay1>();
+    window.My_Parent = std::move(parent);
+    window.Show_Selected_Day();
 }
 
 void Open_Hour_Chart(const QString& hour, int second, const std::optional<QString>& parent)

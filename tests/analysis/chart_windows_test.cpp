@@ -564,6 +564,22 @@ TEST_F(Chart_Windows, However_A_Page_Ends_The_Chart_Goes_On_In_Its_Screens_Geome
     EXPECT_EQ(screen(), whole);
 }
 
+// Back after its day was stored again, and after an hour step, each chart still fits in every language.
+TEST_F(Chart_Windows, Fit_In_Every_Language_When_Back_And_After_A_Step)
+{
+    Check_Looks("frmReport_Operation_back", [&] {
+        QWidget& chart = Preview(Analysis::Day_Chart);
+        Open_Analysis(Analysis::Day_Chart);
+        Store_Driving(480, 1146);
+        frame.setCurrentWidget(&chart);
+    });
+    Check_Looks("frmReport_SecOperation_step", [&] {
+        Preview(Analysis::Day_Chart);
+        Open_Hour_Chart("09", 1210);
+        Click(*Front(), "SSCommand3");
+    });
+}
+
 // A chart loads its trip when it comes to the front, once; the cursor, the keys and the zoom of the
 // window in front load nothing.
 TEST_F(Chart_Windows, Each_Loads_Its_Trip_Once_Each_Time_It_Comes_To_The_Front)
