@@ -10,7 +10,7 @@ std::optional<Listed_Event> Listed(const Speed_Change_Event_Entry& entry)
 {
     if (entry.Is_Padding())
         return std::nullopt;
-    return Listed_Event{.time = Hhmmss_To_Text(entry.time),
+    return Listed_Event{.time = Hhmmss_As_Stored(entry.time),
                         .content =
                             QString("속도 %1km/h => %2 km/h").arg(entry.speed_before).arg(entry.speed_after),
                         .start = entry.time};
@@ -20,14 +20,15 @@ std::optional<Listed_Event> Listed(const Period_Event_Entry& entry)
 {
     if (entry.Is_Padding())
         return std::nullopt;
-    return Listed_Event{.time = Hhmmss_To_Text(entry.start) + " ~  " + Hhmmss_To_Text(entry.end),
-                        .content = "지속시간 : " + Hhmmss_To_Text(entry.duration),
+    return Listed_Event{.time = Hhmmss_As_Stored(entry.start) + " ~  " + Hhmmss_As_Stored(entry.end),
+                        .content = "지속시간 : " + Hhmmss_As_Stored(entry.duration),
                         .start = entry.start};
 }
 
 std::optional<Listed_Event> Listed(const Overspeed_Event_Entry& entry)
 {
-    return Listed_Event{.time = Hhmm_To_Text(entry.time), .content = QString("속도 %1km/h").arg(entry.speed)};
+    return Listed_Event{.time = Hhmm_As_Stored(entry.time),
+                        .content = QString("속도 %1km/h").arg(entry.speed)};
 }
 
 /// Fills the rows from the top as the list's kinds come. A kind's title stands on the row of its first

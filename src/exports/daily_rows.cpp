@@ -15,46 +15,27 @@ namespace {
 
 using Cells = std::vector<Cell_Value>;
 
-/// The counts and bands go into their cells as stored, so that one that is Null leaves its cell empty.
-struct Stored_Counts {
-    Cell_Value overspeeds;
-    Cell_Value quick_accelerations;
-    Cell_Value quick_brakes;
-    Cell_Value idles;
-    Cell_Value long_overspeeds;
-    std::array<Cell_Value, 3> bands;
-};
+using Trips = std::vector<Trip_Summary>;
 
-struct Day_Trip {
-    Trip_Summary summary;
-    Stored_Counts stored;
-};
-
-using Trips = std::vector<Day_Trip>;
-
-Cell_Value Count_Cell(const Value& count)
+/// A count or band goes into its cell as stored: Null or empty leave it empty, a text that is no number
+/// stands as it is.
+Cell_Value Count_Cell(const Stored_Number& count)
 {
-    return count.Is_Null() ? Cell_Value(QString()) : Cell_Value(count.Whole());
+    if (const auto number = count.Number())
+        return *number;
+    return count.text;
 }
 
-Day_Trip Day_Trip_From_Row(const Row& row)
+/// The first two characters and the last two, as stored.
+QString Time_Cell(const QString& hhmm)
 {
-    return {
-        .summary = Trip_Summary::From_Row(row),
-        .stored = {.overspeeds = Count_Cell(row["D_F11"]),
-                   .quick_accelerations = Count_Cell(row["D_F9"]),
-                   .quick_brakes = Count_Cell(row["D_F10"]),
-                   .idles = Count_Cell(row["D_F12"]),
-                   .long_overspeeds = Count_Cell(row["D_F13"]),
-                   .bands = {Count_Cell(row["D_F15"]), Count_Cell(row["D_F16"]), Count_Cell(row["D_F17"])}}};
+    return hhmm.isEmpty() ? hhmm : hhmm.left(2) + ':' + hhmm.right(2);
 }
 
 Trips Load_By_Day(Database& db, const Trip_Filter& filter)
 {
-    Trips trips;
-    for (const Row& row : Query_Trips(db, Table::Trips, filter))
-        trips.push_back(Day_Trip_From_Row(row));
-    std::ranges::stable_sort(trips, {}, [](const Day_Trip& trip) { return trip.summary.start_day; });
+    Trips trips = Load_Trip_Summaries(db, filter);
+    std::ranges::stable_sort(trips, {}, &Trip_Summary::start_day);
     return trips;
 }
 
@@ -76,52 +57,50 @@ Cell_Value Idle_Cell(Database& db, const Trip_Summary& trip)
     return seconds ? Hhmmss_To_Text(Hhmmss_Text(static_cast<int>(*seconds % seconds_per_day))) : unwritten;
 }
 
-Cells Driver_Row(Database& db, const Day_Trip& day_trip)
+Cells Driver_Row(Database& db, const Trip_Summary& trip)
 {
-    const Trip_Summary& trip = day_trip.summary;
-    const Stored_Counts& counts = day_trip.stored;
+    const Stored_Trip_Figures& counts = trip.stored;
     return {Short_Date(trip.start_day),
             Car_Cell(db, trip.car),
-            Hhmm_To_Text(trip.start_time),
-            Hhmm_To_Text(trip.end_time),
+            Time_Cell(trip.start_time),
+            Time_Cell(trip.end_time),
             trip.distance_tenths / 10.0,
             unwritten,
-            counts.bands[0],
-            counts.bands[1],
-            counts.bands[2],
-            counts.overspeeds,
-            counts.quick_accelerations,
-            counts.quick_brakes,
-            counts.long_overspeeds,
-            counts.idles,
+            Count_Cell(counts.bands[0]),
+            Count_Cell(counts.bands[1]),
+            Count_Cell(counts.bands[2]),
+            Count_Cell(counts.overspeeds),
+            Count_Cell(counts.quick_accelerations),
+            Count_Cell(counts.quick_brakes),
+            Count_Cell(counts.long_overspeeds),
+            Count_Cell(counts.idles),
             Idle_Cell(db, trip),
             trip.score};
 }
 
-Cells Car_Row(const Day_Trip& day_trip, const QString& code)
+Cells Car_Row(const Trip_Summary& trip, const QString& code)
 {
-    const Trip_Summary& trip = day_trip.summary;
-    const Stored_Counts& counts = day_trip.stored;
+    const Stored_Trip_Figures& counts = trip.stored;
     return {Short_Date(trip.start_day),
             code,
-            Hhmm_To_Text(trip.start_time),
-            Hhmm_To_Text(trip.end_time),
+            Time_Cell(trip.start_time),
+            Time_Cell(trip.end_time),
             trip.distance_tenths / 10.0,
-            counts.overspeeds,
-            counts.quick_accelerations,
-            counts.quick_brakes,
-            counts.long_overspeeds,
-            counts.idles,
+            Count_Cell(counts.overspeeds),
+            Count_Cell(counts.quick_accelerations),
+            Count_Cell(counts.quick_brakes),
+            Count_Cell(counts.long_overspeeds),
+            Count_Cell(counts.idles),
             trip.score};
 }
 
 /// One row a trip, from the format row that ends at `format_end`.
 void Write_Rows(Workbook& book, Cell_Address format_end, const Trips& trips,
-                const std::function<Cells(const Day_Trip&)>& cells_of)
+                const std::function<Cells(const Trip_Summary&)>& cells_of)
 {
     int row = format_end.row;
     const Sheet_Block format = book.Copy({'A', row}, format_end);
-    for (const Day_Trip& trip : trips) {
+    for (const Trip_Summary& trip : trips) {
         book.Paste(format, row);
         book.Set_Row({'A', row}, cells_of(trip));
         book.Release_Rows_Above(++row);
@@ -159,7 +138,7 @@ void Export_Driver_Day(Database& db, const Selection& selection)
         book->Set("F2", selection.end);
         book->Set("C3", selection.driver);
         book->Set("F3", Driver_Name_Of(db, selection.driver));
-        Write_Rows(*book, "P6", trips, [&](const Day_Trip& trip) { return Driver_Row(db, trip); });
+        Write_Rows(*book, "P6", trips, [&](const Trip_Summary& trip) { return Driver_Row(db, trip); });
         Hand_Over(*book);
     });
 }
@@ -174,8 +153,7 @@ void Export_Car_Day(Database& db, const Selection& selection)
         if (!book)
             return;
         Write_Car_Heading(*book, selection, Car_Cell(db, selection.car));
-        Write_Rows(*book, "K6", trips,
-                   [](const Day_Trip& trip) { return Car_Row(trip, trip.summary.driver); });
+        Write_Rows(*book, "K6", trips, [](const Trip_Summary& trip) { return Car_Row(trip, trip.driver); });
         Hand_Over(*book);
     });
 }
@@ -187,7 +165,7 @@ void Export_Car_Day_All(Database& db, const Selection& selection)
         if (!book)
             return;
         Write_Rows(*book, "K4", Load_By_Day(db, {selection.Days()}),
-                   [](const Day_Trip& trip) { return Car_Row(trip, trip.summary.car); });
+                   [](const Trip_Summary& trip) { return Car_Row(trip, trip.car); });
         Hand_Over(*book);
     });
 }

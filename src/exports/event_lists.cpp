@@ -38,22 +38,11 @@ struct Day_Of_Events {
     QString events;
 };
 
-// Characters that are no digits stand as the recorder wrote them.
-QString Minute_As_Recorded(const QString& hhmm)
-{
-    return hhmm.left(2) + ':' + hhmm.mid(2, 2);
-}
-
-QString Second_As_Recorded(const QString& hhmmss)
-{
-    return Minute_As_Recorded(hhmmss) + ':' + hhmmss.mid(4, 2);
-}
-
 std::vector<Cells> Read_Overspeeds(const QString& events)
 {
     std::vector<Cells> cells;
     for (const auto& entry : Read_Events<Overspeed_Event_Entry>(events, Cut_Short::Read))
-        cells.push_back({Minute_As_Recorded(entry.time), entry.speed});
+        cells.push_back({Hhmm_As_Stored(entry.time), entry.speed});
     return cells;
 }
 
@@ -70,7 +59,7 @@ std::vector<Cells> Read_Speed_Changes(const QString& events)
 {
     std::vector<Cells> cells;
     for (const auto& entry : Read_Events<Speed_Change_Event_Entry>(events, Cut_Short::Read, Slots::Used))
-        cells.push_back({Second_As_Recorded(entry.time), entry.speed_before, entry.speed_after});
+        cells.push_back({Hhmmss_As_Stored(entry.time), entry.speed_before, entry.speed_after});
     return cells;
 }
 

@@ -36,7 +36,8 @@ QString Idle_Text(qint64 seconds)
 /// From column A.
 Cells Totals_Row(const Total& total, bool has_bands)
 {
-    const QString last_end = Short_Date(total.last_end.left(6)) + "  " + Hhmm_To_Text(total.last_end.mid(6));
+    const QString last_end =
+        Short_Date(total.last_end.left(6)) + "  " + Hhmm_As_Stored(total.last_end.mid(6));
     Cells cells{total.code, total.name, total.days, last_end, unwritten};
     cells.insert(cells.end(),
                  {Sixtieths_Text(total.drive_minutes), static_cast<double>(total.distance_tenths) / 10});

@@ -1,5 +1,7 @@
 #include "exports/totals.h"
 
+#include "platform/error.h"
+#include "platform/numbers.h"
 #include "shell/progress.h"
 #include "store/fleet.h"
 #include "store/idle_time.h"
@@ -29,19 +31,24 @@ std::vector<Trips> Load_Groups(Database& db, const Period& period, QString Trip_
     return groups;
 }
 
-/// What drivers and cars sum alike. `owner` selects the same trips in the other tables.
+qint64 Add_Stored(qint64 sum, const Stored_Number& number)
+{
+    return sum + To_Whole(number.Summed());
+}
+
+/// What drivers and cars sum alike, each figure as stored: a figure that is no number ends the run.
+/// `owner` selects the same trips in the other tables.
 Total Sum(Database& db, const Trips& trips, const Trip_Filter& owner)
 {
     Total total{.code = owner.car ? *owner.car : *owner.driver, .trips = static_cast<int>(trips.size())};
     for (const Trip_Summary& trip : trips) {
-        const Event_Counts& counts = trip.counts;
-        const std::array events{counts.overspeeds, counts.quick_accelerations, counts.quick_brakes,
-                                counts.long_overspeeds, counts.idles};
-        std::ranges::transform(total.events, events, total.events.begin(), std::plus());
-        std::ranges::transform(total.bands, trip.bands, total.bands.begin(), std::plus());
+        const Stored_Trip_Figures& figures = trip.stored;
+        const std::array events{figures.overspeeds, figures.quick_accelerations, figures.quick_brakes,
+                                figures.long_overspeeds, figures.idles};
+        std::ranges::transform(total.events, events, total.events.begin(), Add_Stored);
         total.last_end = std::max(total.last_end, trip.end_day + trip.end_time);
-        total.distance_tenths += trip.distance_tenths;
-        total.score += trip.score;
+        total.distance_tenths = Add_Stored(total.distance_tenths, figures.distance_tenths);
+        total.score += figures.score.Summed();
     }
     if (const qint64 idles = total.events.back(); idles > 0)
         total.idle_seconds = Load_Idle_Seconds(db, owner);
@@ -49,11 +56,25 @@ Total Sum(Database& db, const Trips& trips, const Trip_Filter& owner)
     return total;
 }
 
-/// 0 for a trip that ends before it starts.
+/// The first two characters times 60 and the last two, each a number; nothing for a time not stored.
+std::optional<int> Counted_Minutes(const QString& hhmm)
+{
+    if (hhmm.isEmpty())
+        return std::nullopt;
+    int minutes = 0;
+    for (const QString& part : {hhmm.left(2), hhmm.right(2)}) {
+        if (!Is_Digits(part))
+            throw Error("The time " + hhmm + " is no number");
+        minutes = minutes * 60 + part.toInt();
+    }
+    return minutes;
+}
+
+/// 0 for a trip that ends before it starts, or whose start or end is not stored.
 int Span_Minutes(const Trip_Summary& trip)
 {
-    const auto start = Hhmm_Minutes(trip.start_time);
-    const auto end = Hhmm_Minutes(trip.end_time);
+    const auto start = Counted_Minutes(trip.start_time);
+    const auto end = Counted_Minutes(trip.end_time);
     return start && end ? std::max(0, *end - *start) : 0;
 }
 
@@ -67,8 +88,10 @@ std::vector<Total> Load_Driver_Totals(Database& db, const Period& period)
             totals.emplace_back(Sum(db, trips, {.period = period, .driver = trips.front().driver}));
         total.name = Driver_Name_Of(db, total.code);
         total.days = total.trips;
-        for (const Trip_Summary& trip : trips)
+        for (const Trip_Summary& trip : trips) {
+            std::ranges::transform(total.bands, trip.stored.bands, total.bands.begin(), Add_Stored);
             total.drive_minutes += Span_Minutes(trip);
+        }
     }
     return totals;
 }

@@ -41,17 +41,17 @@ void Take_Counts(Event_Counts& counts, const Event_Counts& detected, const Car& 
     counts.quick_brakes = detected.quick_brakes;
 }
 
-double Distance_Tenths(Database& db, const Row& row, const Trip_Key& key)
+double Distance_Tenths(Database& db, const Trip_Summary& trip)
 {
-    if (const auto stored = row["D_F8"].Number())
+    if (const auto stored = trip.stored.distance_tenths.Number())
         return *stored;
-    return Read_Distance_Series(Load_Trip_Text(db, Table::Distances, key)).Total_Tenths();
+    return Read_Distance_Series(Load_Trip_Text(db, Table::Distances, trip.key)).Total_Tenths();
 }
 
 void Save_Score(Database& db, const Row& row, const Trip_Summary& trip)
 {
     const Event_Counts& counts = trip.counts;
-    const QString score = CAL_AVG(*g_Cls_Config, counts, Distance_Tenths(db, row, trip.key));
+    const QString score = CAL_AVG(*g_Cls_Config, counts, Distance_Tenths(db, trip));
     if (score.isEmpty())
         throw Error("The standards give no score");
     db.Execute("UPDATE D_D1 SET D_F9 = ?, D_F10 = ?, D_F11 = ?, D_F12 = ?, D_F13 = ?, D_F14 = ?, "

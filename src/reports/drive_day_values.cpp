@@ -16,10 +16,10 @@
 namespace tavik::reports {
 namespace {
 
-/// "0815" gives "08 : 15".
+/// "0815" gives "08 : 15", "815" too; "08ab" gives "08 : ab".
 QString Spaced_Time(const QString& hhmm)
 {
-    return hhmm.isEmpty() ? hhmm : Hhmm_To_Text(Pad4(hhmm)).replace(":", " : ");
+    return Hhmm_As_Stored(Is_Digits(hhmm) && hhmm.size() < 4 ? Pad4(hhmm) : hhmm, " : ");
 }
 
 /// Of "08:15"; 0 for the empty text.

@@ -24,6 +24,16 @@ QString Hhmmss_To_Text(const QString& hhmmss)
     return Hhmmss_Seconds(hhmmss) ? Hhmm_To_Text(hhmmss.left(4)) + ':' + hhmmss.right(2) : QString();
 }
 
+QString Hhmm_As_Stored(const QString& hhmm, const QString& separator)
+{
+    return hhmm.isEmpty() ? hhmm : hhmm.left(2) + separator + hhmm.mid(2, 2);
+}
+
+QString Hhmmss_As_Stored(const QString& hhmmss)
+{
+    return hhmmss.isEmpty() ? hhmmss : Hhmm_As_Stored(hhmmss) + ':' + hhmmss.mid(4, 2);
+}
+
 QString Minutes_To_Hhmm(int minutes)
 {
     return Hhmm_To_Text(Hhmm_Text((minutes % minutes_per_day + minutes_per_day) % minutes_per_day));

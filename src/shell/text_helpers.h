@@ -16,6 +16,10 @@ QString Pad4(const QString& text);
 QString Hhmm_To_Text(const QString& hhmm);
 /// "083005" gives "08:30:05".
 QString Hhmmss_To_Text(const QString& hhmmss);
+/// A stored time cut by its characters, whatever they are: "08ab" gives "08:ab", "23FF50" "23:FF:50".
+/// Empty for the empty text.
+QString Hhmm_As_Stored(const QString& hhmm, const QString& separator = ":");
+QString Hhmmss_As_Stored(const QString& hhmmss);
 /// 510 gives "08:30"; the hours wrap at 24.
 QString Minutes_To_Hhmm(int minutes);
 

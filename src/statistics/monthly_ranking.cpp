@@ -54,7 +54,7 @@ QHash<QString, qint64> Idle_Seconds(Database& db, const Ranking_Choice& choice)
     for (const Row& list : db.Query(sql, trips.parameters)) {
         qint64& seconds = totals[list.At(0).Text()];
         for (const Period_Event_Entry& idle : Read_Events<Period_Event_Entry>(list.At(1).Text()))
-            seconds += idle.Duration_Seconds();
+            seconds += idle.Duration_Seconds().value_or(0);
     }
     return totals;
 }

@@ -5,20 +5,22 @@ namespace {
 
 Listed_Trip Read_Trip(const Row& row)
 {
-    const auto tenths = row["D_F8"].Number();
-    return {.car = row["D_F2"].Text(),
-            .driver = row["D_F3"].Text(),
-            .day = row["D_F4"].Text(),
-            .start_time = row["D_F5"].Text(),
-            .end_time = row["D_F7"].Text(),
+    const Trip_Summary trip = Trip_Summary::From_Row(row);
+    const Stored_Trip_Figures& figures = trip.stored;
+    const auto tenths = figures.distance_tenths.Number();
+    return {.car = trip.car,
+            .driver = trip.driver,
+            .day = trip.start_day,
+            .start_time = trip.start_time,
+            .end_time = trip.end_time,
             .kilometres = tenths ? std::optional(*tenths / 10) : std::nullopt,
-            .quick_accelerations = row["D_F9"].Number(),
-            .quick_brakes = row["D_F10"].Number(),
-            .overspeeds = row["D_F11"].Number(),
-            .idles = row["D_F12"].Number(),
-            .long_overspeeds = row["D_F13"].Number(),
-            .score = row["D_F14"].Number(),
-            .is_marked = row["D_F18"].Number() == 1};
+            .quick_accelerations = figures.quick_accelerations.Number(),
+            .quick_brakes = figures.quick_brakes.Number(),
+            .overspeeds = figures.overspeeds.Number(),
+            .idles = figures.idles.Number(),
+            .long_overspeeds = figures.long_overspeeds.Number(),
+            .score = figures.score.Number(),
+            .is_marked = trip.is_marked};
 }
 
 std::vector<Listed_Trip> List_Trips(Database& db, const Sql_Condition& condition, const QString& order)

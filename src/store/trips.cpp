@@ -2,6 +2,9 @@
 
 #include "store/rows.h"
 
+#include "platform/error.h"
+#include "platform/numbers.h"
+
 namespace tavik {
 
 Sql_Condition Trip_Condition(const Trip_Filter& filter)
@@ -40,8 +43,46 @@ Record_Set Query_Trips(Database& db, const QString& table, const Trip_Filter& fi
                     condition.parameters);
 }
 
+Stored_Number Stored_Number::Of(const Value& value)
+{
+    if (value.Is_Null())
+        return {};
+    QString text = value.Text();
+    if (text.isEmpty())
+        return {.form = Form::Empty};
+    const auto number = value.Number();
+    return {
+        .form = number ? Form::Number : Form::Garbled, .number = number.value_or(0), .text = std::move(text)};
+}
+
+std::optional<double> Stored_Number::Number() const
+{
+    return Is_Number() ? std::optional(number) : std::nullopt;
+}
+
+int Stored_Number::Whole() const
+{
+    return Is_Number() ? To_Whole(number) : 0;
+}
+
+double Stored_Number::Summed() const
+{
+    if (form == Form::Garbled)
+        throw Error("The stored number " + text + " is no number");
+    return number;
+}
+
 Trip_Summary Trip_Summary::From_Row(const Row& row)
 {
+    const auto field = [&](int number) { return Stored_Number::Of(row.Field(number)); };
+    const Stored_Trip_Figures stored{.distance_tenths = field(8),
+                                     .overspeeds = field(11),
+                                     .quick_accelerations = field(9),
+                                     .quick_brakes = field(10),
+                                     .idles = field(12),
+                                     .long_overspeeds = field(13),
+                                     .score = field(14),
+                                     .bands = {field(15), field(16), field(17)}};
     return {.key = Trip_Key::From_Text(row["D_F1"].Text()),
             .car = row["D_F2"].Text(),
             .driver = row["D_F3"].Text(),
@@ -49,15 +90,16 @@ Trip_Summary Trip_Summary::From_Row(const Row& row)
             .start_time = row["D_F5"].Text(),
             .end_day = row["D_F6"].Text(),
             .end_time = row["D_F7"].Text(),
-            .distance_tenths = row["D_F8"].Whole(),
-            .counts = {.overspeeds = row["D_F11"].Whole(),
-                       .quick_accelerations = row["D_F9"].Whole(),
-                       .quick_brakes = row["D_F10"].Whole(),
-                       .idles = row["D_F12"].Whole(),
-                       .long_overspeeds = row["D_F13"].Whole()},
-            .score = row["D_F14"].Number().value_or(0),
-            .bands = {row["D_F15"].Whole(), row["D_F16"].Whole(), row["D_F17"].Whole()},
-            .is_marked = row["D_F18"].Number() == 1};
+            .distance_tenths = stored.distance_tenths.Whole(),
+            .counts = {.overspeeds = stored.overspeeds.Whole(),
+                       .quick_accelerations = stored.quick_accelerations.Whole(),
+                       .quick_brakes = stored.quick_brakes.Whole(),
+                       .idles = stored.idles.Whole(),
+                       .long_overspeeds = stored.long_overspeeds.Whole()},
+            .score = stored.score.Number().value_or(0),
+            .bands = {stored.bands[0].Whole(), stored.bands[1].Whole(), stored.bands[2].Whole()},
+            .is_marked = row["D_F18"].Number() == 1,
+            .stored = stored};
 }
 
 std::optional<Trip_Summary> Load_Trip_Summary(Database& db, const Trip_Key& key)

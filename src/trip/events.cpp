@@ -26,19 +26,14 @@ Period_Event_Entry Period_Event_Entry::From_Text(QStringView entry)
     return {entry.left(6).toString(), entry.mid(6, 6).toString(), entry.right(6).toString()};
 }
 
-int Period_Event_Entry::Duration_Seconds() const
+std::optional<int> Period_Event_Entry::Duration_Seconds() const
 {
-    return Hhmmss_Seconds(duration).value_or(0);
-}
-
-int Period_Event_Entry::Counted_Duration_Seconds() const
-{
+    const QStringView digits(duration);
     int seconds = 0;
-    for (const int part : {0, 2, 4}) {
-        const QStringView digits = QStringView(duration).mid(part, 2);
-        if (!std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            throw Error("The duration " + duration + " is no number");
-        seconds = seconds * 60 + digits.toInt();
+    for (const QStringView part : {digits.left(2), digits.mid(2, 2), digits.right(2)}) {
+        if (!std::ranges::all_of(part, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+        seconds = seconds * 60 + part.toInt();
     }
     return seconds;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The event strings: entries of fixed length without separators. Times are decimal and stay texts, as
@@ -33,11 +34,10 @@ struct Period_Event_Entry {
     static Period_Event_Entry From_Text(QStringView entry);
     QString Text() const { return start + end + duration; }
     bool Is_Padding() const { return start == u"000000"; }
-    /// 0 when the duration is garbled.
-    int Duration_Seconds() const;
-    /// Hours, minutes and seconds each as a number, those that a cut-short entry lacks as 0. Throws where
-    /// one is no number.
-    int Counted_Duration_Seconds() const;
+    /// Hours, minutes and seconds: the first two characters of the duration, the next two and the last
+    /// two of what there is, so that of an entry cut short "1015" gives 10:15:15 and "101" 10:01:01.
+    /// Nothing where one is no number.
+    std::optional<int> Duration_Seconds() const;
 };
 
 /// A minute above the speed limit.

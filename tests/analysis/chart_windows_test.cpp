@@ -98,6 +98,20 @@ TEST_F(Chart_Windows, Day_Shows_The_Summary_And_The_Minute_Under_The_Cursor)
     EXPECT_EQ(Cells({2, 3}), "00 : 00|0");
 }
 
+TEST_F(Chart_Windows, Day_Is_Drawn_With_A_Count_That_Is_No_Number_Read_As_0)
+{
+    Save_Row(Db(), Table::Trips, key.Text(),
+             {{9, "x"}, {10, ""}, {11, Value()}, {12, "5"}, {13, "many"}, {14, "good"}});
+    EXPECT_EQ(Preview(Analysis::Day_Chart).objectName(), "frmReport_Operation");
+    EXPECT_EQ(Cells({7, 8, 9, 10, 11, 13}), "0|0|0|0|5|0");
+    const Drawing drawn = Picture().Shapes();
+
+    Save_Row(Db(), Table::Trips, key.Text(), {{9, 0}, {10, 0}, {11, 0}, {12, 5}, {13, 0}, {14, 0}});
+    Preview(Analysis::Day_Chart);
+    EXPECT_EQ(Cells({7, 8, 9, 10, 11, 13}), "0|0|0|0|5|0");
+    EXPECT_TRUE(Picture().Shapes() == drawn);
+}
+
 TEST_F(Chart_Windows, Day_Keeps_Its_Cursor_Row_When_The_Trips_Times_Cannot_Be_Read)
 {
     const std::pair<QString, QString> times[] = {
@@ -432,6 +446,28 @@ TEST_F(Chart_Windows, Events_Are_Listed_By_Kind_And_Lead_To_Their_Second)
     g_Cls_Report->Start_Date = "20240302";
     Click_Cell(grid, 4, 2);
     EXPECT_EQ(Cells({2, 3, 13}), "10 : 30 : 20|40|급제동");
+}
+
+TEST_F(Chart_Windows, Events_Show_Their_Times_As_Stored)
+{
+    for (const auto& [table, text] :
+         {std::pair<QString, QString>{Table::Quick_Brakes, "23FF505028" + QString(10, 'F')},
+          {Table::Quick_Accelerations, "1030205A28"},
+          {Table::Long_Overspeeds, "2301FF230500000401"},
+          {Table::Idles, QString(18, 'F')},
+          {Table::Overspeeds, "23FF50"}})
+        Save_Row(Db(), table, key.Text(), {{2, text}});
+    QWidget& day = Preview(Analysis::Day_Chart);
+    Click(day, "Command1_1");
+    const auto& grid = Control<Grid>(*Front(), "VSFlexGrid1");
+    Keep_Screenshot(*Front(), "event_list_times_as_stored");
+    QStringList rows;
+    for (int row = 4; row < grid.Rows(); ++row)
+        rows << Row_Texts(grid, row).first(3).join('|');
+    EXPECT_THAT(rows, ElementsAre("급제동|23:FF:50|속도 80km/h => 40 km/h", "|FF:FF:FF|속도 0km/h => 0 km/h",
+                                  "급가속|10:30:20|속도 90km/h => 40 km/h",
+                                  "장기과속|23:01:FF ~  23:05:00|지속시간 : 00:04:01",
+                                  "IDLE|FF:FF:FF ~  FF:FF:FF|지속시간 : FF:FF:FF", "과속|23:FF|속도 80km/h"));
 }
 
 TEST_F(Chart_Windows, A_Kind_Without_Events_Keeps_Its_Title_Only_Until_A_Later_Kind_Has_A_Row)

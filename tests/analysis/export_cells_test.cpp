@@ -7,11 +7,22 @@
 #include "support/window_test.h"
 #include "support/xlsx.h"
 
+#include <map>
+
 namespace tavik::analysis {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The cells of a row from column `from` to column `to`.
+QStringList Cells_Of(const Xlsx& book, int row, char from, char to)
+{
+    QStringList cells;
+    for (char column = from; column <= to; ++column)
+        cells << book.Cell(QString("%1%2").arg(column).arg(row));
+    return cells;
+}
 
 /// Car "001001" and driver "000101" on one day; each workbook is started from its window.
 class Export_Cells : public Window_Test {
@@ -47,11 +58,11 @@ protected:
         Start("Command1_2");
     }
 
-    Xlsx Summed(Summary kind)
+    Xlsx Summed(Summary kind, const QString& kept_as = {})
     {
         Sum(kind);
         EXPECT_THAT(Take_Messages(), IsEmpty());
-        return Take_Workbook(opened_files);
+        return Take_Workbook(opened_files, kept_as);
     }
 
     const Sample_Fleet fleet{.cars = 1, .days = 1, .has_day_files = false};
@@ -123,24 +134,119 @@ TEST_F(Export_Cells, Idle_Times_End_The_Run_At_A_Duration_That_Is_No_Number)
     EXPECT_THAT(opened_files, IsEmpty());
 }
 
-TEST_F(Export_Cells, Daily_Rows_Leave_A_Count_Or_Band_Empty_That_Is_Null)
+TEST_F(Export_Cells, Idle_Times_Take_The_Seconds_Of_An_Entry_Cut_Short_From_Its_Last_Two_Characters)
 {
-    std::vector<Field_Value> nulls;
-    for (const int field : {9, 10, 11, 12, 13, 15, 16, 17})
-        nulls.push_back({field, Value()});
-    Save_Row(Db(), Table::Trips, key.Text(), nulls);
-
-    const auto columns = [](const Xlsx& book, const QString& from, const QString& to, int row) {
-        QStringList cells;
-        for (char column = from[0].toLatin1(); column <= to[0].toLatin1(); ++column)
-            cells << book.Cell(QString("%1%2").arg(column).arg(row));
-        return cells.join('|');
+    Save_Row(Db(), Table::Trips, key.Text(), {{12, 2}});
+    const std::pair<QString, QStringList> cases[]{
+        {"1015", {"10:30:00", "10 : 30:0"}},
+        {"10150", {"10:30:35", "10 : 30:35"}},
+        {"101", {"10:15:46", "10 : 15:46"}},
+        {"1", {"01:14:46", "1 : 14:46"}},
     };
-    const Xlsx driver_days = Summed(Summary::Driver_Days);
-    EXPECT_EQ(columns(driver_days, "G", "O", 6), "||||||||");
-    EXPECT_NE(driver_days.Cell("P6"), "");
-    EXPECT_EQ(columns(Summed(Summary::Car_Days), "F", "J", 6), "||||");
-    EXPECT_EQ(columns(Summed(Summary::All_Car_Days), "F", "J", 4), "||||");
+    for (const auto& [last, times] : cases) {
+        Store(Table::Idles, "083015084500001445" + last);
+        EXPECT_EQ(Summed(Summary::Driver_Days).Cell("O6"), times[0]) << last;
+        EXPECT_EQ(Summed(Summary::Driver_Totals).Cell("P6"), times[1]) << last;
+        EXPECT_EQ(Summed(Summary::Car_Totals).Cell("M6"), times[1]) << last;
+    }
+}
+
+TEST_F(Export_Cells, Totals_End_The_Run_At_A_Figure_That_Is_No_Number)
+{
+    struct Case {
+        int field;
+        Value stored;
+        bool stops_drivers;
+        bool stops_cars;
+    };
+    const Case cases[]{
+        {11, "x", true, true},    {9, "x", true, true},     {12, "x", true, true},
+        {8, "x", true, true},     {14, "x", true, true},    {15, "x", true, false},
+        {5, "08ab", true, false}, {7, "17ab", true, false}, {11, Value(), false, false},
+        {11, "", false, false},   {8, "", false, false},    {5, "", false, false},
+    };
+    const Value usual_start = Db().First("SELECT D_F5 FROM D_D1")->At(0);
+    const Value usual_end = Db().First("SELECT D_F7 FROM D_D1")->At(0);
+    for (const auto& [field, stored, stops_drivers, stops_cars] : cases) {
+        const std::string label = QString("D_F%1 '%2'").arg(field).arg(stored.Text()).toStdString();
+        std::map<int, Value> fields{{5, usual_start}, {7, usual_end}, {8, 1234}, {9, 1},
+                                    {11, 2},          {12, 0},        {14, 70},  {15, 3}};
+        fields[field] = stored;
+        std::vector<Field_Value> saved;
+        for (const auto& [number, value] : fields)
+            saved.push_back({number, value});
+        Save_Row(Db(), Table::Trips, key.Text(), saved);
+        Sum(Summary::Driver_Totals);
+        EXPECT_THAT(Take_Boxes(), IsEmpty()) << label;
+        if (stops_drivers) {
+            EXPECT_THAT(Take_Errors(), ElementsAre(Site::Spreadsheet_Export)) << label;
+            EXPECT_THAT(opened_files, IsEmpty()) << label;
+        } else {
+            EXPECT_THAT(Take_Errors(), IsEmpty()) << label;
+            EXPECT_EQ(Take_Workbook(opened_files).Cell("C6"), "#1") << label;
+        }
+        Sum(Summary::Car_Totals);
+        if (stops_cars) {
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("Error 발생"))) << label;
+            EXPECT_THAT(Take_Errors(), ElementsAre(Site::Exports)) << label;
+            EXPECT_THAT(opened_files, IsEmpty()) << label;
+        } else {
+            EXPECT_THAT(Take_Boxes(), IsEmpty()) << label;
+            EXPECT_THAT(Take_Errors(), IsEmpty()) << label;
+            EXPECT_EQ(Take_Workbook(opened_files).Cell("C6"), "#1") << label;
+        }
+    }
+}
+
+TEST_F(Export_Cells, Totals_Count_A_Figure_That_Is_Null_Or_Empty_As_0)
+{
+    Save_Row(Db(), Table::Trips, key.Text(),
+             {{8, Value()},
+              {9, ""},
+              {10, Value()},
+              {11, ""},
+              {12, Value()},
+              {13, ""},
+              {14, ""},
+              {15, Value()},
+              {16, ""},
+              {17, 4}});
+    const Xlsx drivers = Summed(Summary::Driver_Totals);
+    EXPECT_EQ(Cells_Of(drivers, 6, 'G', 'Q'),
+              QStringList({"#0", "#0", "#0", "#4", "#0", "#0", "#0", "#0", "#0", "", "#0"}));
+    const Xlsx cars = Summed(Summary::Car_Totals);
+    EXPECT_EQ(Cells_Of(cars, 6, 'G', 'L'), QStringList({"#0", "#0", "#0", "#0", "#0", "#0"}));
+}
+
+TEST_F(Export_Cells, Times_That_Are_No_Number_Are_Cut_By_Their_Characters)
+{
+    Save_Row(Db(), Table::Trips, key.Text(), {{5, "08ab"}, {7, "17ab"}});
+    const Xlsx driver_days = Summed(Summary::Driver_Days, "driver_days_as_stored");
+    EXPECT_EQ(driver_days.Cell("C6") + '|' + driver_days.Cell("D6"), "08:ab|17:ab");
+    const Xlsx car_days = Summed(Summary::Car_Days);
+    EXPECT_EQ(car_days.Cell("C6") + '|' + car_days.Cell("D6"), "08:ab|17:ab");
+    const Xlsx all_days = Summed(Summary::All_Car_Days);
+    EXPECT_EQ(all_days.Cell("C4") + '|' + all_days.Cell("D4"), "08:ab|17:ab");
+    EXPECT_EQ(Summed(Summary::Car_Totals).Cell("D6"), "24-03-01  17:ab");
+}
+
+TEST_F(Export_Cells, Daily_Rows_Put_A_Count_Or_Band_In_As_Stored)
+{
+    const std::pair<Value, QString> cases[]{{Value(), ""}, {"", ""}, {"x", "x"}, {3, "#3"}, {"2.5", "#2.5"}};
+    for (const auto& [stored, cell] : cases) {
+        std::vector<Field_Value> fields;
+        for (const int field : {9, 10, 11, 12, 13, 15, 16, 17})
+            fields.push_back({field, stored});
+        Save_Row(Db(), Table::Trips, key.Text(), fields);
+        const QString label = stored.Is_Null() ? "Null" : "'" + stored.Text() + "'";
+        const QStringList eight(8, cell);
+        const Xlsx driver_days = Summed(Summary::Driver_Days, "driver_days_counts_" + stored.Text());
+        EXPECT_EQ(Cells_Of(driver_days, 6, 'G', 'N'), eight) << label.toStdString();
+        EXPECT_NE(driver_days.Cell("P6"), "");
+        EXPECT_EQ(Cells_Of(Summed(Summary::Car_Days), 6, 'F', 'J'), eight.first(5)) << label.toStdString();
+        EXPECT_EQ(Cells_Of(Summed(Summary::All_Car_Days), 4, 'F', 'J'), eight.first(5))
+            << label.toStdString();
+    }
 }
 
 } // namespace

@@ -155,5 +155,18 @@ TEST_F(Printing, The_Daily_Report_Invents_No_Fuel_Use_For_A_Car_Whose_Rate_Is_No
     EXPECT_EQ(Control<Grid>(*Front(), "VSFlexGrid2").Text(3, 3), "24.5 L");
 }
 
+TEST_F(Printing, The_Daily_Report_Cuts_A_Start_And_End_That_Are_No_Number_By_Their_Characters)
+{
+    Save_Row(Db(), Table::Trips, key.Text(), {{5, "08ab"}, {7, "17ab"}});
+    Preview(Analysis::Daily_Report);
+    const auto& work = Control<Grid>(*Front(), "VSFlexGrid2");
+    EXPECT_EQ(work.Text(2, 2) + '|' + work.Text(2, 3), "08 : ab|17 : ab");
+    Keep_Screenshot(*Front(), "daily_report_times_as_stored");
+    const QString text = Print().Text();
+    Keep_File(Printed_Pdfs().back(), "daily_report_times_as_stored.pdf");
+    for (const char* part : {"08 : ab", "17 : ab"})
+        EXPECT_TRUE(text.contains(part)) << part << " is not in " << text;
+}
+
 } // namespace
 } // namespace tavik::analysis
