@@ -112,6 +112,8 @@ void frmReport_SecOperation::Show_Trip()
     Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
     for (size_t input = 0; input < g_Io_Name.size(); ++input)
         Cell_Caption(input_cells[input]).setText(g_Io_Name[input]);
+    if (g_Cls_DB->Sec_Sec_Data.isEmpty())
+        Clear_View();
 }
 
 void frmReport_SecOperation::Show_Position(int second)
@@ -158,10 +160,8 @@ void frmReport_SecOperation::Step_Hour(int step)
     if (hour < 0 || hour >= whole_day)
         return Tell("데이터가 없읍니다");
     Step_To(Own_Trip::Hour(hour));
-    if (!g_Cls_DB->Sec_Sec_Data.isEmpty())
-        return;
-    Clear_View();
-    Inform(Text::No_Data);
+    if (g_Cls_DB->Sec_Sec_Data.isEmpty())
+        Inform(Text::No_Data);
 }
 
 } // namespace tavik::analysis

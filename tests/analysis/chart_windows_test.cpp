@@ -616,6 +616,19 @@ TEST_F(Chart_Windows, Fit_In_Every_Language_When_Back_And_After_A_Step)
     });
 }
 
+// An hour whose day file went while its chart was behind comes back empty: no curve, and no read-out of it.
+TEST_F(Chart_Windows, Hour_Comes_Back_Empty_When_Its_Day_File_Went)
+{
+    QWidget& chart = Preview(Analysis::Hour_Chart);
+    Go_To(0.5, "08 : 30 : 00");
+    ASSERT_EQ(Cells({2, 3, 14}), "08 : 30 : 00|40|1360");
+    Open_Analysis(Analysis::Hour_Chart);
+    Remove_File(Day_File_Path(key));
+    frame.setCurrentWidget(&chart);
+    EXPECT_EQ(Cells({2, 3, 14}), "|0|0");
+    EXPECT_TRUE(Picture().Shapes().empty());
+}
+
 // A chart loads its trip when it comes to the front, once; the cursor, the keys and the zoom of the
 // window in front load nothing.
 TEST_F(Chart_Windows, Each_Loads_Its_Trip_Once_Each_Time_It_Comes_To_The_Front)

@@ -29,8 +29,9 @@
 
 #include <QLineEdit>
 
-// Windows open side by side, each on its own trip: whatever another window loads or brings to the front,
-// the one brought to the front shows, reads out and prints the trip that it drew, and nothing of another.
+// Windows open side by side, each on its own trip: whatever another window loads, stores, fails to find or
+// brings to the front, the one brought to the front draws, reads out and prints its own trip as it is
+// stored then, and nothing of another.
 
 namespace tavik {
 namespace {
