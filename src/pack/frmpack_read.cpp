@@ -5,7 +5,6 @@
 #include "pack/selective_import.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
-#include "platform/files.h"
 #include "platform/numbers.h"
 #include "shell/configuration.h"
 #include "shell/controls.h"
@@ -96,17 +95,21 @@ void frmPack_Read::Scan_Folder()
 void frmPack_Read::Read_Image_Period(const QString& folder)
 {
     const Image_Master master = Read_Master(folder);
-    const bool has_data = QFileInfo::exists(Path_Ignoring_Case(folder, data_file_name));
-    const auto recorded = has_data ? Recorded_Period_210(Read_Image_Data(folder)) : std::nullopt;
+    const auto recorded = Recorded_Period_210(Read_Image_Data_If_Any(folder));
     QString last = recorded ? recorded->last : QString();
     if (const QString named = master.end.left(10); Is_Digits(named))
         last = std::max(last, named);
 
     m_car->setText(master.car);
-    m_period.last->Set_Date(Day_Date(last.left(6)));
-    if (!recorded)
+    const QDate last_day = Day_Date(last.left(6));
+    m_period.last->Set_Date(last_day);
+    if (recorded)
+        m_period.first->Set_Date(Day_Date(recorded->first.left(6)));
+    else if (last_day.isValid())
+        m_period.first->Set_Date(last_day); // the one day that an image without a minute names
+    else
         return;
-    m_period.first->Set_Date(Day_Date(recorded->first.left(6)));
+    // Without a minute the import still derives the day files that earlier receptions filed.
     m_image = {folder, master, last};
 }
 

@@ -55,7 +55,7 @@ void Read_Hour(QByteArrayView block, const Period& period, Days& days)
     if (!stamp || !period.Contains(Day_Text(stamp->day)))
         return;
     Day_101& day = days[Day_Text(stamp->day)];
-    day.has_hours = true;
+    day.hours.set(stamp->minute / 60);
     for (int i = 0; i < 60; ++i) {
         const QByteArrayView record = block.sliced(minute_records_offset + i * minute_record_size);
         const int minute = stamp->minute + i;

@@ -3,6 +3,7 @@
 #include "pack/recorder_image.h"
 #include "trip/second_data_file.h"
 
+#include <bitset>
 #include <map>
 
 // The data file of an "RXN 101": hour blocks, sudden changes of speed, and the seconds of the last minutes.
@@ -22,8 +23,8 @@ struct Day_101 {
     /// Minutes that follow each other in the image. A later one of the same minute replaces the earlier.
     using Second_Run = std::vector<Minute>;
 
-    /// False when the day has events or seconds only.
-    bool has_hours = false;
+    /// Those that an hour block gives; none when the day has events or seconds only.
+    std::bitset<24> hours;
     Minute_Values speeds{};
     Minute_Values engine{};
     Minute_Values tenths{};

@@ -15,12 +15,14 @@ namespace {
 constexpr auto quick_brake_kind = "55";
 constexpr auto quick_acceleration_kind = "AA";
 
-void Fill_Empty_Cells(Database& db, const QString& table, const Trip_Key& key, const QString& received)
+/// Only in the hours that the image has: a stored cell of another hour stays as it is.
+void Fill_Empty_Cells(Database& db, const QString& table, const Trip_Key& key, const QString& received,
+                      const std::bitset<24>& hours)
 {
     QString series = Load_Trip_Text(db, table, key).leftJustified(minute_string_length, '0');
     for (qsizetype minute = 0; minute < minutes_per_day; ++minute) {
         const QStringView stored = Cell(series, minute);
-        if (stored == u"00" || (stored == u"FF" && table == Table::Speeds))
+        if (hours.test(minute / 60) && (stored == u"00" || (stored == u"FF" && table == Table::Speeds)))
             series.replace(2 * minute, 2, Cell(received, minute).toString());
     }
     Save_Trip_Text(db, table, key, series);
@@ -30,9 +32,9 @@ void Save_Hours(Database& db, const Trip_Key& key, const Day_101& day)
 {
     Set_Recorder_Model(db, key.car, Model_Name(Recorder_Model::Rxn_101));
     Register_Driver(db, key.driver);
-    Fill_Empty_Cells(db, Table::Speeds, key, Hex_Series_Text(day.speeds));
-    Fill_Empty_Cells(db, Table::Distances, key, Distance_Series_Text(day.tenths));
-    Fill_Empty_Cells(db, Table::Engine, key, Hex_Series_Text(day.engine));
+    Fill_Empty_Cells(db, Table::Speeds, key, Hex_Series_Text(day.speeds), day.hours);
+    Fill_Empty_Cells(db, Table::Distances, key, Distance_Series_Text(day.tenths), day.hours);
+    Fill_Empty_Cells(db, Table::Engine, key, Hex_Series_Text(day.engine), day.hours);
 }
 
 /// Makes the trip's summary from its stored minutes and events.
@@ -71,7 +73,7 @@ Period Summary_Days(const Period& period)
 bool Store(Cls_DB& store, const Trip_Key& key, const Day_101& day, const Period& summaries)
 {
     Transaction transaction(store.Connection());
-    if (day.has_hours)
+    if (day.hours.any())
         Save_Hours(store.Connection(), key, day);
     if (!store.DB_Save_UD_D2(key, quick_brake_kind, day.quick_brakes) ||
         !store.DB_Save_UD_D2(key, quick_acceleration_kind, day.quick_accelerations))

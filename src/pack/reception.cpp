@@ -40,12 +40,10 @@ Period Minutes_Not_Stored(const Examined_Image& image)
 }
 
 /// Writes an in-box file for each day, the oldest first: after a failure the next reception goes on
-/// from the newest one stored.
+/// from the newest one stored. An image without a minute gives none.
 bool Read_Usb_Image(const Examined_Image& image, const Period& minutes)
 {
     const QByteArray data = Read_Image_Data(image.folder);
-    if (!Recorded_Period_210(data))
-        throw Error("The recorder image holds no minute");
     for (const auto& [day, runs] : Find_Runs(data, minutes, unknown_driver)) {
         for (const Block_Run& run : runs)
             if (!g_Cls_DB->DB_Save_D_D_usb(Decode_Run(run, image.master.car, day)))

@@ -119,6 +119,12 @@ QByteArray Read_Image_Data(const QString& folder, qint64 limit)
     return Read_File(Path_Ignoring_Case(folder, data_file_name), limit);
 }
 
+QByteArray Read_Image_Data_If_Any(const QString& folder)
+{
+    const QString path = Path_Ignoring_Case(folder, data_file_name);
+    return QFileInfo::exists(path) ? Read_File(path) : QByteArray();
+}
+
 QString Read_220_Identity(const QString& folder)
 {
     return "00" + Digits_At(Master_Bytes(folder), identity_220_offset, code_size);

@@ -41,6 +41,8 @@ Image_Master Read_Master(const QString& folder);
 /// False, without throwing, when the stick has been pulled or exchanged since `master` was read.
 bool Still_Holds(const QString& folder, const Image_Master& master);
 QByteArray Read_Image_Data(const QString& folder, qint64 limit = -1);
+/// Empty, without throwing, for a folder that has no data file: it holds no block.
+QByteArray Read_Image_Data_If_Any(const QString& folder);
 /// The identity that a recorder of the standard "220" keeps in its master file.
 QString Read_220_Identity(const QString& folder);
 

@@ -84,7 +84,7 @@ Selective_Progress Import_Selectively(const QString& folder, const QString& car,
         const std::vector<QString> days = Days_To_Derive(period);
         progress.steps = static_cast<int>(days.size()) + 2;
         step(0);
-        const QByteArray data = Read_Image_Data(folder);
+        const QByteArray data = Read_Image_Data_If_Any(folder);
         step(1);
 
         progress.stage = Stage::Storing_Seconds;

@@ -42,6 +42,13 @@ private:
     QRegularExpression m_form;
 };
 
+/// Any length, so that nothing typed is dropped without a word; the reader checks the range.
+void Accept_Signed_Decimals(QLineEdit& input)
+{
+    input.setAlignment(Qt::AlignRight);
+    input.setValidator(new QRegularExpressionValidator(QRegularExpression(R"(-?[0-9]*(\.[0-9]*)?)"), &input));
+}
+
 } // namespace
 
 Date_Input::Date_Input(const QString& name, QWidget* parent) : QDateEdit(parent)
@@ -91,11 +98,25 @@ void Number_Input::Set_Number(std::optional<double> number)
     setText(number ? Format_Fixed(*number, m_decimals) : QString());
 }
 
+Single_Input::Single_Input(const QString& name, float initial, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(name);
+    Accept_Signed_Decimals(*this);
+    setText(Number_Text(initial));
+}
+
+std::optional<float> Single_Input::Single() const
+{
+    const auto number = Parse_Number(text());
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*number);
+}
+
 Whole_Input::Whole_Input(const QString& name, int initial, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(name);
-    setAlignment(Qt::AlignRight);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(R"(-?[0-9]*(\.[0-9]*)?)"), this));
+    Accept_Signed_Decimals(*this);
     setText(QString::number(initial));
 }
 

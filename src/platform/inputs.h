@@ -57,6 +57,17 @@ private:
     int m_decimals;
 };
 
+/// A single-precision number, typed as a signed decimal of any length: "2.125", "1234567" and "-5" are
+/// read as typed. Keys that cannot lead to a number are refused; one beyond the range of a single is
+/// refused when it is read.
+class Single_Input : public QLineEdit {
+public:
+    Single_Input(const QString& name, float initial, QWidget* parent = nullptr);
+
+    /// Nothing while the input is empty or unfinished, or when the number is too large for a single.
+    std::optional<float> Single() const;
+};
+
 /// A 16-bit whole number, typed as a signed decimal and rounded when it is read, halves to even: "15.5"
 /// gives 16 and "80.5" gives 80. Keys that cannot lead to a number are refused, but a number of any size
 /// may be typed: one outside the range is refused when it is read, not cut to one that fits.

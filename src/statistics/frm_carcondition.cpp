@@ -81,12 +81,12 @@ void frm_CarCondition::Write_Headings()
 
 void frm_CarCondition::Append(const Month_Sums& sums)
 {
-    const Event_Counts& counts = sums.counts;
+    const Month_Counts& counts = sums.counts;
     QStringList texts{QString::number(Written_Rows() + 1), sums.code, sums.name};
-    for (const int count :
+    for (const float sum :
          {sums.bands[0], sums.bands[1], sums.bands[2], counts.overspeeds, counts.quick_accelerations,
           counts.quick_brakes, counts.long_overspeeds, counts.idles})
-        texts << QString::number(count);
+        texts << Number_Text(sum);
     texts << (sums.idle_seconds ? Idle_Time_Text(*sums.idle_seconds) : QString())
           << Number_Text(sums.average_score) << details_link;
     Show_As_Link(Write_Row(texts), details_column);

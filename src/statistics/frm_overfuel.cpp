@@ -20,10 +20,9 @@ constexpr Grid_Rows rows{.at_first = 20};
 
 constexpr int figure_width = 70;
 
-Number_Input* Make_Figure_Input(const QString& name, double initial)
+Single_Input* Make_Figure_Input(const QString& name, float initial)
 {
-    auto* input = new Number_Input(name, 0, 999'999, 2);
-    input->setText(Number_Text(initial));
+    auto* input = new Single_Input(name, initial);
     input->setFixedWidth(figure_width);
     return input;
 }
@@ -83,16 +82,16 @@ void frm_overfuel::Write_Headings()
 
 std::optional<Fuel_Rates> frm_overfuel::Entered_Rates() const
 {
-    const auto brake = m_brake_rate->Number();
-    const auto acceleration = m_acceleration_rate->Number();
-    const auto idle = m_idle_rate->Number();
-    const auto price = m_price->Number();
+    const auto brake = m_brake_rate->Single();
+    const auto acceleration = m_acceleration_rate->Single();
+    const auto idle = m_idle_rate->Single();
+    const auto price = m_price->Single();
     if (!brake || !acceleration || !idle || !price)
         return std::nullopt;
-    return Fuel_Rates{.cc_per_quick_brake = static_cast<float>(*brake),
-                      .cc_per_quick_acceleration = static_cast<float>(*acceleration),
-                      .cc_per_idle_minute = static_cast<float>(*idle),
-                      .price_per_litre = static_cast<float>(*price)};
+    return Fuel_Rates{.cc_per_quick_brake = *brake,
+                      .cc_per_quick_acceleration = *acceleration,
+                      .cc_per_idle_minute = *idle,
+                      .price_per_litre = *price};
 }
 
 void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Rates& rates)
@@ -102,8 +101,8 @@ void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Ra
         const double cost = Waste_Cost(waste, rates);
         total = static_cast<float>(total + cost);
         Write_Row({QString::number(Written_Rows() + 1), waste.car,
-                   QString::number(To_Whole(waste.overspeed_kilometres)), QString::number(waste.quick_brakes),
-                   QString::number(waste.quick_accelerations), QString::number(waste.idle_minutes),
+                   QString::number(To_Whole(waste.overspeed_kilometres)), Number_Text(waste.quick_brakes),
+                   Number_Text(waste.quick_accelerations), Number_Text(waste.idle_minutes),
                    Format_Grouped(cost, 1)});
     }
     if (cars.empty())

@@ -24,10 +24,10 @@ private:
 
     QComboBox* const m_month;
     Whole_Input* const m_reference_speed;
-    Number_Input* const m_acceleration_rate;
-    Number_Input* const m_idle_rate;
-    Number_Input* const m_brake_rate;
-    Number_Input* const m_price;
+    Single_Input* const m_acceleration_rate;
+    Single_Input* const m_idle_rate;
+    Single_Input* const m_brake_rate;
+    Single_Input* const m_price;
 };
 
 } // namespace tavik::statistics

@@ -49,9 +49,9 @@ std::vector<Fuel_Waste> Fuel_Waste_By_Car(Database& db, const Period& period, co
         cars.push_back(
             {.car = car,
              .overspeed_kilometres = Overspeed_Kilometres(db, {period, car}, rules.reference_speed),
-             .quick_brakes = row["brakes"].Whole(),
-             .quick_accelerations = row["accelerations"].Whole(),
-             .idle_minutes = qint64{row["idles"].Whole()} * rules.minutes_per_idle});
+             .quick_brakes = row["brakes"].Number().value_or(0),
+             .quick_accelerations = row["accelerations"].Number().value_or(0),
+             .idle_minutes = row["idles"].Number().value_or(0) * rules.minutes_per_idle});
         after_each_car();
     }
     return cars;
@@ -63,8 +63,7 @@ double Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates)
     const auto cost_of = [price](double events, float cc_per_event) {
         return events * cc_per_event * price / cc_per_litre;
     };
-    const auto idling =
-        static_cast<float>(cost_of(static_cast<double>(waste.idle_minutes), rates.cc_per_idle_minute));
+    const auto idling = static_cast<float>(cost_of(waste.idle_minutes, rates.cc_per_idle_minute));
     return cost_of(waste.quick_brakes, rates.cc_per_quick_brake) +
            cost_of(waste.quick_accelerations, rates.cc_per_quick_acceleration) +
            waste.overspeed_kilometres / kilometres_per_litre * price * overspeed_surcharge + idling;

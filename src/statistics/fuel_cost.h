@@ -9,12 +9,13 @@
 
 namespace tavik::statistics {
 
+/// The month sums as they are: counts that an imported database holds as 1.5 add up to sums such as 2.5.
 struct Fuel_Waste {
     QString car;
     double overspeed_kilometres = 0;
-    int quick_brakes = 0;
-    int quick_accelerations = 0;
-    qint64 idle_minutes = 0;
+    double quick_brakes = 0;
+    double quick_accelerations = 0;
+    double idle_minutes = 0;
 };
 
 struct Waste_Rules {

@@ -59,19 +59,24 @@ QHash<QString, qint64> Idle_Seconds(Database& db, const Ranking_Choice& choice)
     return totals;
 }
 
+float Single_Of(const Row& row, const char* field)
+{
+    return static_cast<float>(row[field].Number().value_or(0));
+}
+
 Month_Sums Read_Sums(Database& db, const Ranking_Choice& choice, const Row& row)
 {
     const QString code = row[Code_Fields_Of(choice.unit).sums].Text();
     return {.code = code,
             .name = choice.unit == Unit::Car ? Find_Car(db, code).value_or(Car()).vehicle_number
                                              : Driver_Name_Of(db, code),
-            .bands = {row["D_F9"].Whole(), row["D_F10"].Whole(), row["D_F11"].Whole()},
-            .counts = {.overspeeds = row["D_F3"].Whole(),
-                       .quick_accelerations = row["D_F4"].Whole(),
-                       .quick_brakes = row["D_F5"].Whole(),
-                       .idles = row["D_F7"].Whole(),
-                       .long_overspeeds = row["D_F6"].Whole()},
-            .average_score = static_cast<float>(row["D_F8"].Number().value_or(0))};
+            .bands = {Single_Of(row, "D_F9"), Single_Of(row, "D_F10"), Single_Of(row, "D_F11")},
+            .counts = {.overspeeds = Single_Of(row, "D_F3"),
+                       .quick_accelerations = Single_Of(row, "D_F4"),
+                       .quick_brakes = Single_Of(row, "D_F5"),
+                       .idles = Single_Of(row, "D_F7"),
+                       .long_overspeeds = Single_Of(row, "D_F6")},
+            .average_score = Single_Of(row, "D_F8")};
 }
 
 } // namespace

@@ -14,12 +14,23 @@ struct Ranking_Choice {
     std::optional<int> places;
 };
 
+/// Sums in single precision, as the work table gives them: counts stored as 1 and 1.5 add up to 2.5.
+struct Month_Counts {
+    float overspeeds = 0; ///< minutes
+    float quick_accelerations = 0;
+    float quick_brakes = 0;
+    float idles = 0;
+    float long_overspeeds = 0;
+
+    bool operator==(const Month_Counts&) const = default;
+};
+
 /// The month of one car or driver. What no trip has a value for counts 0.
 struct Month_Sums {
     QString code;
-    QString name; ///< the vehicle number or the driver's name
-    Overspeed_Bands bands{};
-    Event_Counts counts;
+    QString name;                 ///< the vehicle number or the driver's name
+    std::array<float, 3> bands{}; ///< of the overspeed minutes
+    Month_Counts counts;
     /// Nothing without idles, and when none of their lists is stored.
     std::optional<qint64> idle_seconds;
     float average_score = 0;

@@ -154,6 +154,44 @@ TEST_F(Pack_Windows, Selective_Reception_Derives_The_Filed_Days_From_A_Start_Aft
     EXPECT_FALSE(Find_Day_File({"310442", "000561", "240812"})) << "no minute lies in the period";
 }
 
+TEST_F(Pack_Windows, Selective_Reception_Derives_The_Filed_Days_Of_An_Image_Without_A_Minute)
+{
+    // A block with a letter in its stamp, one of another marker and an erased one.
+    const QByteArray data = Block("24081A1200") + Memory(512, {{0, "FA2408141200"}}) + Memory(512, {});
+    const auto master = [](const QString& end) {
+        return Memory(512, {{0, "310442 000561 240801000000 " + end}});
+    };
+    Stick_Image{master("240815120000"), data}.Write_To(g_Cls_Config->U_PackDir = chosen_path =
+                                                           Path("folder"));
+    QByteArray filed(Second_Data_File::short_size, '\0');
+    filed[600] = 40;
+    for (const QString file :
+         {"240814/240814000561.vkr", "240815/240815000007.vkr", "240816/240816000561.vkr"})
+        Put_File("pack/310442/" + file, filed);
+    QWidget& window = Open<frmPack_Read>();
+    const auto shown = [&] {
+        return Text_Of(window, "TDBTxt_Car") + ' ' + Text_Of(window, "TDBDate1_0") + ' ' +
+               Text_Of(window, "TDBDate1_1");
+    };
+    EXPECT_EQ(shown(), "310442 2024-08-15 2024-08-15") << "the one day the image names";
+    Enter_Date(window, "TDBDate1_0", QDate(2024, 8, 14));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
+    EXPECT_EQ(Progress_Of(window), "4 of 4");
+    EXPECT_THAT(Stored_Keys(), ElementsAre("310442000561240814", "310442000007240815"));
+    EXPECT_EQ(Stored(Table::Speeds, {"310442", "000561", "240814"}), Minute_String({{10, "28"}}));
+
+    Db().Execute("DELETE FROM D_D1");
+    Remove_File(Path("folder/SPDR0403.dat"));
+    EXPECT_THAT(Press_Button("Cmd2"), IsEmpty());
+    Enter_Date(window, "TDBDate1_0", QDate(2024, 8, 14));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료"))) << "no data file, no block";
+    EXPECT_EQ(Stored_Keys().size(), 2);
+
+    Stick_Image{master("FFFFFFFFFFFF"), data}.Write_To(Path("folder"));
+    EXPECT_THAT(Press_Button("Cmd2"), IsEmpty());
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records))) << "no day to walk to";
+}
+
 TEST_F(Pack_Windows, Selective_Reception_Takes_Only_The_Image_It_Has_Shown)
 {
     QWidget& window = Open<frmPack_Read>();
@@ -170,13 +208,15 @@ TEST_F(Pack_Windows, Selective_Reception_Takes_Only_The_Image_It_Has_Shown)
     other.Write_To(Path("first"));
     EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
 
+    // Without a minute it walks the days that the master file names, and finds no day file of this car.
     other.data.fill(erased);
     other.Write_To(Path("first"));
     Click(window, "Cmd2");
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
+    EXPECT_EQ(Text_Of(window, "TDBTxt_Car"), "005678");
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
     Remove_File(Path("first/SPDR0403.dat"));
     Click(window, "Cmd2");
-    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain(no_records)));
+    EXPECT_THAT(Press_Button("Cmd_Save"), ElementsAre(Plain("수신 완료")));
     Put_File("first/Master00.dat", "cut");
     EXPECT_THAT(Press_Button("Cmd2"), ElementsAre(Plain("수신 에러")));
     EXPECT_THAT(Take_Errors(), ElementsAre(Site::Reception));

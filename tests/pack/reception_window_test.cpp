@@ -236,6 +236,33 @@ TEST_F(Reception_Window, Stores_Each_Event_Of_A_101_Stick_Once_And_Each_Second_A
     EXPECT_EQ(Read_Day_File(Day_File_Path(first)).Speeds()[8 * 3600 + 12 * 60], 0x10);
 }
 
+TEST_F(Reception_Window, Stores_An_Hour_Of_A_101_Stick_In_That_Hours_Cells_Only)
+{
+    // Hour 08 of 231106: 60 km/h and 20 revolutions in its first minute, its other minutes erased.
+    Stick_Image{Memory(512, {{0, "001234 000042 231106000000 231106235900"}}),
+                Memory(image_101_size, {{0, "F023110608 3C140000"}})}
+        .Write_To(Path("stick"));
+    const Trip_Key key{"001234", "000042", "231106"};
+    const std::map<int, QString> unused{{479, "FF"}, {540, "FF"}, {1000, "FF"}, {1439, "FF"}};
+    auto speeds = unused;
+    speeds.insert({{480, "FF"}, {481, "FF"}, {482, "28"}});
+    Save_Trip_Text(Db(), Table::Speeds, key, Minute_String(speeds));
+    Save_Trip_Text(Db(), Table::Distances, key, Minute_String(unused));
+    Save_Trip_Text(Db(), Table::Engine, key, Minute_String(unused));
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
+
+    auto received = unused;
+    received.insert({{480, "3C"}, {482, "28"}});
+    EXPECT_EQ(Stored(Table::Speeds, key), Minute_String(received)) << "an erased minute of the hour is 00";
+    EXPECT_EQ(Stored(Table::Distances, key), Minute_String(unused));
+    received.at(480) = "14";
+    received.erase(482);
+    EXPECT_EQ(Stored(Table::Engine, key), Minute_String(received));
+    const Trip_Summary trip = Load_Trip_Summary(Db(), key).value();
+    EXPECT_EQ(trip.start_time + ' ' + trip.end_time, "0800 0802");
+}
+
 TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest)
 {
     Stick_Image::Rxn_210(recording).Write_To(chosen_path = Path("folder"));
@@ -260,6 +287,25 @@ TEST_F(Reception_Window, Receives_A_210_Folder_For_Chosen_Days_And_Then_The_Rest
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "210");
     Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Receives_Nothing_From_A_210_Image_Without_A_Minute)
+{
+    const Stick_Image good = Stick_Image::Rxn_210(recording);
+    Stick_Image{good.master, good.data.left(1024).leftJustified(good.data.size(), erased)}.Write_To(
+        Path("stick"));
+    Click(window, "SSOption3");
+    for (const bool chosen : {false, true}) {
+        if (chosen)
+            Choose_Days(11, 13);
+        EXPECT_THAT(Press_Button(), IsEmpty()) << chosen;
+        EXPECT_EQ(Step() + ' ' + Text_Of(window, "Text2"), "수신 001234") << chosen;
+        EXPECT_THAT(Press_Button(), ElementsAre(Plain(done))) << chosen;
+        EXPECT_EQ(Step(), "정보보기") << chosen;
+        EXPECT_THAT(All_Rows(), IsEmpty()) << chosen;
+        EXPECT_THAT(List_Files(Path("new")), IsEmpty()) << chosen;
+        EXPECT_EQ(Everything_Stored().second.size(), 0) << chosen;
+    }
 }
 
 TEST_F(Reception_Window, Refuses_A_Reversed_Period_Picked_By_Hand_Before_Reading_Anything)
@@ -384,7 +430,6 @@ TEST_F(Reception_Window, Fails_On_A_Damaged_Image_And_Changes_Nothing)
         {"SSOption2", {blank.left(512), good_101.data}},
         {"SSOption2", {no_period, blank.left(good_101.data.size())}},
         {"SSOption2", {noise.left(512), noise.left(good_101.data.size())}},
-        {"SSOption3", {good_210.master, good_210.data.left(1024) + blank}},
         {"SSOption3", {blank.left(512), good_210.data}},
     };
     for (const auto& [kind, image] : cases) {

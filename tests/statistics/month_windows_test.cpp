@@ -250,6 +250,72 @@ TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
     }
 }
 
+TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_Rates_Read_As_Typed_In_Single_Precision)
+{
+    using namespace field;
+    Put_Trip({"000003", "000007", "240410"}, {{brakes, 1}, {accelerations, 1}, {idles, 1}});
+    // One quick brake at 5 cc, one quick acceleration at 5 cc and 5 idle minutes at 20 cc, at 1400 a litre.
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        {"Text4", "2.125", "2.125", "28.9"},
+        {"Text6", "1234567", "1234567", "135,802.4"},
+        {"Text3", "-5", "-5", "140.0"},
+        {"Text5", "-2.5", "-2.5", "143.5"},
+        {"Text3", "12345678", "12345678", "17,284,096.2"},
+        {"Text4", "2a.1.25", "2.125", "28.9"},
+        {"Text2", "-15", "-15", "154.0"},
+        {"Text3", "-", "-", {}},
+        {"Text5", ".", ".", {}},
+        {"Text6", "1" + QString(39, '0'), "1" + QString(39, '0'), {}},
+        {"Text4", "", "", {}},
+    };
+    for (const auto& [input, typed, shown, cost] : cases) {
+        QWidget& window = Open<frm_overfuel>();
+        Type(window, "Combo4", "2024/04");
+        Type(window, input, typed);
+        EXPECT_EQ(Text_Of(window, input), shown) << input << ' ' << typed;
+        const QStringList rows = Query();
+        if (!cost.isEmpty()) {
+            EXPECT_EQ(rows.value(0).section('|', 6), cost) << input << ' ' << typed;
+        } else {
+            EXPECT_THAT(rows, IsEmpty()) << input << ' ' << typed;
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류"))) << input << ' ' << typed;
+        }
+        window.close();
+    }
+}
+
+TEST_F(Month_Windows, Price_And_Rank_The_Month_Sums_As_They_Are)
+{
+    using namespace field;
+    const std::vector<Field_Value> first{{brakes, 1},     {accelerations, 3},     {idles, 1},
+                                         {overspeeds, 2}, {long_overspeeds, 0.5}, {score, 80},
+                                         {band, 0.5},     {band + 1, 1},          {band + 2, 1.5}};
+    Put_Trip({"000003", "000007", "240410"}, first);
+    Put_Trip({"000003", "000008", "240411"}, {{brakes, 1.5},
+                                              {accelerations, 3.5},
+                                              {idles, 0.5},
+                                              {overspeeds, 0.5},
+                                              {long_overspeeds, 1},
+                                              {score, 85},
+                                              {band, 1},
+                                              {band + 1, 1},
+                                              {band + 2, 1}});
+    Put_Trip({"000004", "000007", "240412"}, {{brakes, 2}, {accelerations, 7}, {idles, 2}, {overspeeds, 3}});
+
+    QWidget& fuel = Open<frm_overfuel>();
+    Type(fuel, "Combo4", "2024/04");
+    EXPECT_EQ(Query(),
+              (QStringList{"1|000003|0|2.5|6.5|7.5|273.0", "2|000004|0|2|7|10|343.0", "|소 계|||||616.0"}));
+    fuel.close();
+
+    QWidget& ranking = Open<frm_CarCondition>();
+    Choose(ranking, "Combo4", "2024/04");
+    Choose(ranking, "Combo2", "Overspeed Freq.");
+    EXPECT_EQ(Query(), (QStringList{"1|000004||0|0|0|3|7|2|0|2||0|일일자료보기",
+                                    "2|000003||1.5|2|2.5|2.5|6.5|2.5|1.5|1.5||82.5|일일자료보기"}));
+    EXPECT_EQ(Export().Rows(4)[1], "#2|000003||#1.5|#2|#2.5|#2.5|#6.5|#2.5|#1.5|#1.5||#82.5");
+}
+
 TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)
 {
     QWidget& window = Open<frm_overfuel>();

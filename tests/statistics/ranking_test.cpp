@@ -113,11 +113,11 @@ TEST_F(Ranking, Sums_Whatever_The_Trips_Of_The_Month_Hold)
     const auto cars = Rank_Month(Db(), {march});
     ASSERT_EQ(cars.size(), 3);
     EXPECT_EQ(Joined(cars, &Month_Sums::name), "70사1  ");
-    EXPECT_EQ(cars[0].counts, (Event_Counts{.overspeeds = 60000, .idles = 3}));
-    EXPECT_EQ(cars[0].bands, (Overspeed_Bands{4, 0, 0}));
+    EXPECT_EQ(cars[0].counts, (Month_Counts{.overspeeds = 60000, .idles = 3}));
+    EXPECT_EQ(cars[0].bands, (std::array<float, 3>{4, 0, 0}));
     EXPECT_EQ(cars[0].average_score, 87.5F);
     EXPECT_EQ(Idle_Time_Text(cars[0].idle_seconds.value()), "25 : 2 : 5");
-    EXPECT_EQ(std::pair(cars[1].counts, cars[1].average_score), std::pair(Event_Counts{}, 0.0F));
+    EXPECT_EQ(std::pair(cars[1].counts, cars[1].average_score), std::pair(Month_Counts{}, 0.0F));
     EXPECT_FALSE(cars[1].idle_seconds) << "no idle was counted";
     EXPECT_FALSE(cars[2].idle_seconds) << "no list is stored";
 
