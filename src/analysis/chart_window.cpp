@@ -14,10 +14,7 @@ namespace tavik::analysis {
 using namespace charts;
 
 Chart_Window::Chart_Window(const Kind& kind, const QString& caption)
-    : Graph_Window(kind.name, caption, kind.icon, kind.scale),
-      m_kind(kind),
-      m_options(new QButtonGroup(this)),
-      m_zoom{0, Whole()}
+    : Graph_Window(kind.name, caption, kind.icon, kind.scale), m_kind(kind), m_options(new QButtonGroup(this))
 {
     connect(Picture2, &Picture_Box::MouseUp, this, [this](Qt::MouseButton button, float x, float y) {
         Guard(Site::Chart_Window_Button_Click, [&] { Button_Click(button, x, y); });
@@ -42,26 +39,41 @@ void Chart_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows, std::
     zoom_bar->addWidget(hint);
 
     QPushButton* print = Make_Button("Command1_3", Text::Print, "print");
-    On_Click(print, Site::Chart_Window_Command, [this] { Print_Page(); });
+    On_Click(print, Site::Chart_Window_Command, [this] {
+        Print_Page();
+        Put_Back_Screen();
+    });
     buttons.insert(buttons.end(), {Stretch{}, print, Make_Exit_Button("Command1_4", this)});
     Graph_Window::Lay_Out(rows, buttons, zoom_bar);
 }
 
-void Chart_Window::Reset_Zoom()
+void Chart_Window::Open_Trip(Own_Trip trip)
 {
-    m_zoom = {0, Whole()};
+    trip.screen = Whole_Chart();
     m_position = 0;
-    Take_Zoom();
+    m_is_opening = true;
+    Show_Own(std::move(trip));
 }
 
-void Chart_Window::Take_Zoom() const
+void Chart_Window::Step_To(Own_Trip trip)
 {
-    Chart_State& chart = *g_Cls_DB;
-    chart.Out_Direction = on_screen;
-    chart.Zoom_Type = m_zoom.length;
-    chart.Zoom_Time = m_zoom.first;
-    chart.Zoom_ETime = m_zoom.End();
-    m_kind.measure(chart, *Picture2);
+    trip.screen = Owned() && Owned()->screen ? Owned()->screen : Whole_Chart();
+    Show_Own(std::move(trip));
+}
+
+void Chart_Window::Load_Behind(Own_Trip trip)
+{
+    trip.screen = Whole_Chart();
+    m_position = 0;
+    Own(std::move(trip));
+    Load_Own();
+    Show_Opening();
+    DB_View();
+}
+
+Zoom Chart_Window::Shown() const
+{
+    return Owned() && Owned()->screen ? Owned()->screen->zoom : Zoom{0, Whole()};
 }
 
 void Chart_Window::Place_Cursor(float x)
@@ -77,7 +89,7 @@ bool Chart_Window::Is_In_Plot(float x, float y)
 
 float Chart_Window::Position_Width() const
 {
-    return Whole() / m_zoom.length * g_Graph_XStep;
+    return Whole() / Shown().length * g_Graph_XStep;
 }
 
 float Chart_Window::Snapped(float x) const
@@ -87,7 +99,7 @@ float Chart_Window::Snapped(float x) const
 
 int Chart_Window::Position_At(float x) const
 {
-    return To_Whole((x - g_Graph_Left) / Position_Width()) + m_zoom.first * 60;
+    return To_Whole((x - g_Graph_Left) / Position_Width()) + Shown().first * 60;
 }
 
 bool Chart_Window::Has_Cursor() const
@@ -114,7 +126,8 @@ void Chart_Window::DB_View()
 void Chart_Window::Form_Activate()
 {
     Guard(Site::Chart_Window_Activate, [this] {
-        Take_Zoom();
+        if (std::exchange(m_is_opening, false))
+            Show_Opening();
         DB_View();
     });
 }
@@ -146,8 +159,7 @@ void Chart_Window::Step_Cursor(bool is_forward)
 /// The cursor keeps its time if the new window shows that, else its place.
 void Chart_Window::Change_Zoom(const Zoom_Request& request)
 {
-    m_zoom = Next_Zoom(m_zoom, request, Whole());
-    Take_Zoom();
+    Own_Zoom(Next_Zoom(Shown(), request, Whole()));
     if (const float x = m_kind.x_of(*g_Cls_DB, m_position); x >= g_Graph_Left && x <= g_Graph_Right)
         Place_Cursor(x);
     Redraw();
@@ -161,7 +173,7 @@ void Chart_Window::Button_Click(Qt::MouseButton button, float x, float y)
         Move_Cursor(Snapped(x));
     } else if (button == Qt::RightButton) {
         const bool is_left = g_Graph_Right - x > x - g_Graph_Left;
-        Change_Zoom({m_kind.right_click_takes_option ? m_options->checkedId() : m_zoom.length,
+        Change_Zoom({m_kind.right_click_takes_option ? m_options->checkedId() : Shown().length,
                      Position_At(x) / 60,
                      is_left ? Zoom_Request::Source::Left_Half : Zoom_Request::Source::Right_Half});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/graph_window.h"
-#include "analysis/zoom.h"
+#include "charts/zoom.h"
 #include "shell/report_selection.h"
 #include "shell/text_id.h"
 #include "store/trip_state.h"
@@ -35,8 +35,16 @@ protected:
     /// `buttons` stand left of Print and Exit.
     void Lay_Out(const std::vector<std::vector<Read_Out>>& rows, std::vector<Layout_Item> buttons);
 
-    /// Zooms out, in readiness for another trip.
-    void Reset_Zoom();
+    /// Owns the trip on the whole chart, comes to the front and places the cursor as the opening asks.
+    void Open_Trip(charts::Own_Trip trip);
+    /// Owns the trip in the zoom shown, and comes to the front.
+    void Step_To(charts::Own_Trip trip);
+    /// The trip of an opening, drawn but not yet shown.
+    virtual void Show_Opening() = 0;
+    /// Owns the trip on the whole chart and loads it as coming to the front does, while the window stays
+    /// behind the one in front, which prints through it.
+    void Load_Behind(charts::Own_Trip trip);
+
     /// At an x of 0 there is no cursor.
     void Place_Cursor(float x);
     /// The position that was read out last.
@@ -48,7 +56,7 @@ protected:
     /// Fills all read-outs.
     void DB_View();
 
-    /// Puts this window's zoom and geometry in force, which other windows share, and shows its trip.
+    /// Shows the trip that coming to the front has drawn.
     void Form_Activate() override;
     bool Form_KeyDown(int key) override;
 
@@ -59,8 +67,9 @@ private:
     virtual void Show_Position(int position) = 0;
     virtual void Print_Page() = 0;
 
-    void Take_Zoom() const;
     int Whole() const { return m_kind.zooms.back(); }
+    charts::Own_Trip::Screen Whole_Chart() const { return {{0, Whole()}, m_kind.measure}; }
+    charts::Zoom Shown() const;
     float Position_Width() const;
     float Snapped(float x) const;
     int Position_At(float x) const;
@@ -68,14 +77,14 @@ private:
 
     void Move_Cursor(float x);
     void Step_Cursor(bool is_forward);
-    void Change_Zoom(const Zoom_Request& request);
+    void Change_Zoom(const charts::Zoom_Request& request);
     void Button_Click(Qt::MouseButton button, float x, float y);
     void Option1_Click(int length);
 
     const Kind m_kind;
     QButtonGroup* m_options;
-    Zoom m_zoom;
     int m_position = 0;
+    bool m_is_opening = false;
 };
 
 } // namespace tavik::analysis

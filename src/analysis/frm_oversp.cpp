@@ -76,10 +76,7 @@ void Frm_oversp::Open_Event(int row) const
     if (!second)
         return;
     // The day chart may have stepped on since this list was made.
-    g_Cls_Report->Car_Code = m_key.car;
-    g_Cls_Report->Driver_Code = m_key.driver;
-    g_Cls_Report->Start_Date = m_key.day;
-    Open_Hour_Chart(start.left(2), *second % seconds_per_hour);
+    Open_Hour_Chart(Selection_Of(m_key), start.left(2), *second % seconds_per_hour);
 }
 
 void Frm_oversp::Command5_Click() const

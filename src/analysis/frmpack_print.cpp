@@ -27,11 +27,7 @@ bool Print_Day_Graph(const Trip_Key& key)
     g_Cls_Report->Start_Date = To_Yyyymmdd(key.day);
     Look_Up_Selection();
 
-    auto& chart = Window<frmReport_Operation>();
-    chart.Load_Selection(); // a trip without minutes gets its page too
-    if (g_Cls_DB->StartDay.isEmpty())
-        throw Error(QString("The trip %1 could not be loaded").arg(key.Text()));
-    return reports::Report_Operation(*chart.Picture2, chart.Read_Outs());
+    return Window<frmReport_Operation>().Print_Behind(); // a trip without minutes gets its page too
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "analysis/selection.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
-#include "reports/frmreport_driveday1.h"
 #include "shell/controls.h"
 #include "shell/report_selection.h"
 #include "shell/window_registry.h"
@@ -52,14 +51,6 @@ QRegularExpression Like_Pattern(const QString& text)
                                                            : QRegularExpression::escape(QString(character));
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
                               QRegularExpression::CaseInsensitiveOption);
-}
-
-void Open_Daily_Report()
-{
-    auto& window = Window<reports::frmReport_DriveDay1>();
-    window.My_Parent = [] { Open<frmReport_Main>(); };
-    if (!window.Show_Selected_Day())
-        Inform(Text::No_Data);
 }
 
 } // namespace
@@ -135,11 +126,10 @@ void frmReport_Main::Preview()
     const bool has_car = !TDBCombo1->text().isEmpty();
     const bool has_driver = !tdbcombo2->text().isEmpty();
     if (has_car && has_driver) {
-        Select();
-        g_Cls_Report->Start_Time = m_start_time->text();
-        g_Cls_Report->End_Time = m_end_time->text();
-        Start_Hour = m_start_time->time().toString("HH");
-        Start_Analysis();
+        Cls_Report chosen = Chosen();
+        chosen.Start_Time = m_start_time->text();
+        chosen.End_Time = m_end_time->text();
+        Start_Analysis(chosen);
     }
     Clear_Codes();
     if (Takes_Period(Kind()) && m_period.Days().Is_Reversed())
@@ -148,13 +138,26 @@ void frmReport_Main::Preview()
         Inform(Text::Choose_Car_And_Driver);
 }
 
-void frmReport_Main::Start_Analysis() const
+/// A chart or report writes the selection only once it has found its trip.
+void frmReport_Main::Start_Analysis(const Cls_Report& chosen) const
 {
     switch (Analysis{Kind()}) {
     case Analysis::Hour_Chart:
-        return Open_Hour_Chart(Start_Hour, 0, QString(Text::Print));
+        return Open_Hour_Chart(chosen, m_start_time->time().toString("HH"), 0, QString(Text::Print));
     case Analysis::Day_Chart:
-        return Open_Day_Chart(QString(Text::Print));
+        return Open_Day_Chart(chosen, QString(Text::Print));
+    case Analysis::Daily_Report:
+        return Open_Daily_Report(chosen, [] { Open<frmReport_Main>(); });
+    default:
+        *g_Cls_Report = chosen;
+        Look_Up_Selection();
+        return Export();
+    }
+}
+
+void frmReport_Main::Export() const
+{
+    switch (Analysis{Kind()}) {
     case Analysis::Quick_Brakes:
         return Run(exports::Export_Quick_Brake);
     case Analysis::Overspeeds:
@@ -165,11 +168,11 @@ void frmReport_Main::Start_Analysis() const
         return Run(exports::Export_Quick_Accel);
     case Analysis::Idles:
         return Run(exports::Export_Idle);
-    case Analysis::Daily_Report:
-        return Open_Daily_Report();
     case Analysis::Second_Values:
         return Run(Combo1->currentText() == "Excel" ? exports::Export_Sec_Data_Excel
                                                     : exports::Export_Sec_Data_Text);
+    default:
+        return;
     }
 }
 

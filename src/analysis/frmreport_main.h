@@ -31,7 +31,8 @@ private:
     void Combo2_Click() override { TDBDate1_Change(); }
     void Preview() override;
 
-    void Start_Analysis() const;
+    void Start_Analysis(const Cls_Report& chosen) const;
+    void Export() const;
 
     Time_Input* const m_start_time;
     Time_Input* const m_end_time;

@@ -109,16 +109,26 @@ frmReport_Operation::frmReport_Operation()
     Name_Cells("SSPanel6");
 }
 
-bool frmReport_Operation::Load_Selection()
+void frmReport_Operation::Open_Day()
 {
-    Reset_Zoom();
-    DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *Picture2);
-    Own(Own_Trip::Day());
+    Open_Trip(Own_Trip::Day());
+}
+
+bool frmReport_Operation::Print_Behind()
+{
+    Load_Behind(Own_Trip::Day());
+    if (g_Cls_DB->StartDay.isEmpty())
+        throw Error(QString("The trip %1 could not be loaded").arg(g_Cls_Report->Key().Text()));
+    const bool is_printed = reports::Report_Operation(*Picture2, Read_Outs());
+    Put_Back_Screen();
+    return is_printed;
+}
+
+void frmReport_Operation::Show_Opening()
+{
     Place_Cursor(g_Cls_DB->Current_Point);
     Set_Cell(time_cell, Clock_Text(g_Cls_DB->StartTime));
     Clear_Position();
-    DB_View();
-    return !g_Cls_DB->Sec_Distance_Data.isEmpty();
 }
 
 /// The day that the window owns is the one in the trip state.
@@ -213,13 +223,13 @@ void frmReport_Operation::Step_Day(Step step)
         throw Error(QString("\"%1\" is no date").arg(selection.Start_Date));
     selection.Start_Date = target.toString("yyyyMMdd");
 
-    DB_Search_Data_Move_Date(*g_Cls_DB, selection.Key(), *Picture2, step);
-    const bool is_found = !g_Cls_DB->StartDay.isEmpty();
-    if (is_found)
-        selection.Start_Date = To_Yyyymmdd(g_Cls_DB->StartDay);
-    Own(Own_Trip::Day());
+    const auto found = Nearest_Day(g_Cls_DB->Connection(), selection.Key(), step);
+    if (found)
+        selection.Start_Date = To_Yyyymmdd(found->day);
+    Forget_Pack_Day(*g_Cls_DB);
+    Step_To(Own_Trip::Day());
     Set_Cell(time_cell, To_Dashed_Date(selection.Start_Date));
-    if (is_found)
+    if (found)
         return DB_View();
     Clear_View();
     Inform(Text::No_Data);

@@ -13,10 +13,13 @@ public:
     /// "Print" when the analysis window or the daily status opened the chart. Nothing reads it.
     QString My_Parent;
 
-    /// Draws the whole day of the report selection and fills the read-outs. False when it has no data.
-    bool Load_Selection();
+    /// Owns the whole day of the report selection, and comes to the front.
+    void Open_Day();
+    /// Owns the whole day of the report selection and prints it, behind the window in front.
+    bool Print_Behind();
 
 private:
+    void Show_Opening() override;
     void Redraw() override;
     void Show_Trip() override;
     void Show_Position(int minute) override;

@@ -40,11 +40,6 @@ enum Cell_Index {
 /// In the order of the inputs' names.
 constexpr int input_cells[] = {input1_cell, input2_cell, input3_cell, input4_cell, input5_cell, input6_cell};
 
-int Loaded_Hour()
-{
-    return g_Cls_DB->Sec_StartTime.left(2).toInt();
-}
-
 } // namespace
 
 frmReport_SecOperation::frmReport_SecOperation()
@@ -85,22 +80,21 @@ frmReport_SecOperation::frmReport_SecOperation()
     Name_Cells("SSPanel6");
 }
 
-bool frmReport_SecOperation::Load_Selection(const QString& hour, int second)
+void frmReport_SecOperation::Open_Hour(int hour, int second)
 {
-    Reset_Zoom();
-    Place_Cursor(Make_X360(*g_Cls_DB, second));
-    return Load_Hour(hour);
+    m_opening_second = second;
+    Open_Trip(Own_Trip::Hour(hour));
 }
 
-bool frmReport_SecOperation::Load_Hour(const QString& hour)
+void frmReport_SecOperation::Show_Opening()
 {
-    Picture2->Cls();
-    DB_Search_SecData2(*g_Cls_DB, g_Cls_Report->Key(), hour, *Picture2);
-    Own(Own_Trip::Hour());
-    Show_Trip();
-    if (g_Cls_DB->Sec_Sec_Data.isEmpty())
-        Clear_View();
-    return !g_Cls_DB->Sec_Sec_Data.isEmpty();
+    Place_Cursor(Make_X360(*g_Cls_DB, m_opening_second));
+}
+
+int frmReport_SecOperation::Loaded_Hour() const
+{
+    return Owned() && Owned()->load && Owned()->load->hour ? *Owned()->load->hour
+                                                           : g_Cls_DB->Sec_StartTime.left(2).toInt();
 }
 
 /// The hour that the window owns is the one in the trip state.
@@ -118,6 +112,8 @@ void frmReport_SecOperation::Show_Trip()
     Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
     for (size_t input = 0; input < g_Io_Name.size(); ++input)
         Cell_Caption(input_cells[input]).setText(g_Io_Name[input]);
+    if (g_Cls_DB->Sec_Sec_Data.isEmpty())
+        Clear_View();
 }
 
 void frmReport_SecOperation::Show_Position(int second)
@@ -163,7 +159,9 @@ void frmReport_SecOperation::Step_Hour(int step)
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
         return Tell("데이터가 없읍니다");
-    Load_Hour(Zero_Filled(hour, 2)) ? DB_View() : Inform(Text::No_Data);
+    Step_To(Own_Trip::Hour(hour));
+    if (g_Cls_DB->Sec_Sec_Data.isEmpty())
+        Inform(Text::No_Data);
 }
 
 } // namespace tavik::analysis

@@ -13,21 +13,23 @@ public:
     /// "Print" when the analysis window or the day chart opened the chart. Nothing reads it.
     QString My_Parent;
 
-    /// Draws that whole hour of the report selection, with the cursor on `second`. False when the day has
-    /// no per-second data.
-    bool Load_Selection(const QString& hour, int second);
+    /// Owns that whole hour of the report selection's day and comes to the front, with the cursor on
+    /// `second`.
+    void Open_Hour(int hour, int second);
 
 private:
+    void Show_Opening() override;
     void Redraw() override;
     void Show_Trip() override;
     void Show_Position(int second) override;
     void Print_Page() override;
 
-    /// That hour of the selection's day, which the window then owns.
-    bool Load_Hour(const QString& hour);
+    int Loaded_Hour() const;
     void Set_Flag(int cell, bool is_raised);
     void Clear_View();
     void Step_Hour(int step);
+
+    int m_opening_second = 0;
 };
 
 } // namespace tavik::analysis

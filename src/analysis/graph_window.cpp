@@ -30,6 +30,7 @@ Graph_Window::Graph_Window(const QString& name, const QString& caption, const QS
     : Trip_Window(name, caption, icon),
       Picture2(Named<Picture_Box>("Picture2", scale.width(), scale.height()))
 {
+    Draw_Into(*Picture2);
 }
 
 void Graph_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows,

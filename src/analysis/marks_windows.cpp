@@ -57,7 +57,10 @@ Marks_Window::Marks_Window(const QString& name, const QString& caption)
 void Marks_Window::Form_Load(const std::vector<std::vector<Read_Out>>& rows, Site load, Site print)
 {
     QPushButton* button = Make_Main_Button("Command1_0", Text::Print, "print");
-    On_Click(button, print, [this] { Print_Page(); });
+    On_Click(button, print, [this] {
+        Print_Page();
+        Put_Back_Screen();
+    });
     QLabel* hint = Make_Label("Print_Hint", Text::Graph_Is_Printed);
     hint->setEnabled(false);
     Lay_Out(rows, {hint, Stretch{}, button, Make_Exit_Button("Command1_1", this)});
@@ -65,7 +68,7 @@ void Marks_Window::Form_Load(const std::vector<std::vector<Read_Out>>& rows, Sit
     Guard(load, [this] { DB_View(); });
 }
 
-void Marks_Window::Hand_Over(QString& figure, const QString& text)
+void Marks_Window::Set_Figure(QString& figure, const QString& text)
 {
     figure = text;
     Own(charts::Own_Trip::Current());

@@ -13,23 +13,23 @@ namespace tavik::analysis {
 class Marks_Window : public Graph_Window {
 public:
     const QString& Total_AVG() const { return m_Total_AVG; }
-    void Set_Total_AVG(const QString& text) { Hand_Over(m_Total_AVG, text); }
+    void Set_Total_AVG(const QString& text) { Set_Figure(m_Total_AVG, text); }
     const QString& AVG_Val() const { return m_AVG_Val; }
-    void Set_AVG_Val(const QString& text) { Hand_Over(m_AVG_Val, text); }
+    void Set_AVG_Val(const QString& text) { Set_Figure(m_AVG_Val, text); }
     /// The number of working days.
     const QString& Date_Val() const { return m_Date_Val; }
-    void Set_Date_Val(const QString& text) { Hand_Over(m_Date_Val, text); }
+    void Set_Date_Val(const QString& text) { Set_Figure(m_Date_Val, text); }
     const QString& PackSerial_Val() const { return m_PackSerial_Val; }
-    void Set_PackSerial_Val(const QString& text) { Hand_Over(m_PackSerial_Val, text); }
+    void Set_PackSerial_Val(const QString& text) { Set_Figure(m_PackSerial_Val, text); }
     const QString& MachineSerial_Val() const { return m_MachineSerial_Val; }
-    void Set_MachineSerial_Val(const QString& text) { Hand_Over(m_MachineSerial_Val, text); }
+    void Set_MachineSerial_Val(const QString& text) { Set_Figure(m_MachineSerial_Val, text); }
 
 protected:
     Marks_Window(const QString& name, const QString& caption);
 
     /// Call once, last. The window owns the selection as it stands until a figure is set.
     void Form_Load(const std::vector<std::vector<Read_Out>>& rows, Site load, Site print);
-    void Hand_Over(QString& figure, const QString& text);
+    void Set_Figure(QString& figure, const QString& text);
 
 private:
     virtual void DB_View() = 0;
@@ -49,7 +49,7 @@ public:
     frmReport_AvgDay();
 
     const QString& Drive_Code() const { return m_Drive_Code; }
-    void Set_Drive_Code(const QString& text) { Hand_Over(m_Drive_Code, text); }
+    void Set_Drive_Code(const QString& text) { Set_Figure(m_Drive_Code, text); }
 
     /// Leaves the total average marks unformatted, no search days and nothing else.
     void Clear_View();

@@ -3,7 +3,10 @@
 #include "analysis/frmreport_operation.h"
 #include "analysis/frmreport_secoperation.h"
 #include "analysis/selection.h"
+#include "charts/retrieval.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
+#include "reports/frmreport_driveday1.h"
 #include "shell/progress.h"
 #include "shell/window_registry.h"
 #include "strings/common.h"
@@ -11,34 +14,82 @@
 namespace tavik::analysis {
 namespace {
 
-/// The pointer is busy while the chart loads, not while the user reads that there is no data.
-template <class Chart>
-void Open_Chart(const std::function<bool(Chart&)>& load, const std::optional<QString>& parent)
+// The pointer is busy while the opener looks and the chart loads, not while the user reads that there is
+// no data.
+
+bool Has_Day(const Cls_Report& selection)
 {
+    const Busy_Pointer busy;
+    bool has_day = false;
+    Guard(Site::DB_Search_Data, [&] { has_day = charts::Has_Day(g_Cls_DB->Connection(), selection.Key()); });
+    return has_day;
+}
+
+std::optional<int> Hour_To_Open(const Cls_Report& selection, const QString& hour)
+{
+    const Busy_Pointer busy;
+    return charts::Hour_To_Open(selection.Key(), hour);
+}
+
+void Select(const Cls_Report& selection)
+{
+    *g_Cls_Report = selection;
+    Look_Up_Selection();
+}
+
+template <class Chart>
+Chart& Chart_For(const Cls_Report& selection, const std::optional<QString>& parent)
+{
+    Select(selection);
     auto& window = Window<Chart>();
-    bool has_data = false;
-    {
-        const Busy_Pointer busy;
-        Look_Up_Selection();
-        has_data = load(window);
-    }
     if (parent)
         window.My_Parent = *parent;
-    has_data ? window.Show() : Inform(Text::No_Data);
+    return window;
 }
 
 } // namespace
 
-void Open_Day_Chart(const std::optional<QString>& parent)
+void Open_Day_Chart(const Cls_Report& selection, const std::optional<QString>& parent)
 {
-    Open_Chart<frmReport_Operation>([](frmReport_Operation& window) { return window.Load_Selection(); },
-                                    parent);
+    if (!Has_Day(selection))
+        return Inform(Text::No_Data);
+    const Busy_Pointer busy;
+    Chart_For<frmReport_Operation>(selection, parent).Open_Day();
+}
+
+void Open_Hour_Chart(const Cls_Report& selection, const QString& hour, int second,
+                     const std::optional<QString>& parent)
+{
+    const auto shown = Hour_To_Open(selection, hour);
+    if (!shown)
+        return Inform(Text::No_Data);
+    const Busy_Pointer busy;
+    Chart_For<frmReport_SecOperation>(selection, parent).Open_Hour(*shown, second);
+}
+
+void Open_Daily_Report(const Cls_Report& selection, std::function<void()> parent)
+{
+    if (!Has_Day(selection))
+        return Inform(Text::No_Data);
+    const Busy_Pointer busy;
+    Select(selection);
+    auto& window = Window<reports::frmReport_DriveDay1>();
+    window.My_Parent = std::move(parent);
+    window.Show_Selected_Day();
 }
 
 void Open_Hour_Chart(const QString& hour, int second, const std::optional<QString>& parent)
 {
-    Open_Chart<frmReport_SecOperation>(
-        [&](frmReport_SecOperation& window) { return window.Load_Selection(hour, second); }, parent);
+    Open_Hour_Chart(*g_Cls_Report, hour, second, parent);
+}
+
+Cls_Report Selection_Of(const Trip_Key& key)
+{
+    Cls_Report selection = *g_Cls_Report;
+    selection.Car_Code = key.car;
+    selection.Driver_Code = key.driver;
+    selection.Start_Date = key.day;
+    return selection;
 }
 
 } // namespace tavik::analysis

@@ -27,9 +27,9 @@ Selector_Window::Selector_Window(const QString& name, const QString& icon, const
 {
     TDBGrid1->Set_Headings({Text::Car_Code, Text::Driver_Code, day_heading});
     // Preview empties the codes, so a click on the row that is already current must count too.
-    connect(TDBGrid1, &Grid::Current_Row_Changed, this, &Selector_Window::Take_Codes);
-    connect(TDBGrid1, &Grid::Cell_Clicked, this, &Selector_Window::Take_Codes);
-    connect(TDBGrid1, &Grid::Cell_Activated, this, &Selector_Window::Take_Codes);
+    connect(TDBGrid1, &Grid::Current_Row_Changed, this, &Selector_Window::Pick_Codes);
+    connect(TDBGrid1, &Grid::Cell_Clicked, this, &Selector_Window::Pick_Codes);
+    connect(TDBGrid1, &Grid::Cell_Activated, this, &Selector_Window::Pick_Codes);
 
     // Not `clicked`, which the arrow keys do not raise.
     connect(Opt_Report_Type, &QButtonGroup::idToggled, this, [this](int kind, bool is_checked) {
@@ -137,19 +137,25 @@ void Selector_Window::Show_Picks(const std::vector<QStringList>& rows)
         TDBGrid1->Append_Row(row);
 }
 
-void Selector_Window::Take_Codes(int row)
+void Selector_Window::Pick_Codes(int row)
 {
     TDBCombo1->setText(TDBGrid1->Text(row, 0));
     tdbcombo2->setText(TDBGrid1->Text(row, 1));
 }
 
-void Selector_Window::Select() const
+Cls_Report Selector_Window::Chosen() const
 {
-    Cls_Report& selection = *g_Cls_Report;
+    Cls_Report selection = *g_Cls_Report;
     selection.Car_Code = TDBCombo1->text();
     selection.Driver_Code = tdbcombo2->text();
     selection.Start_Date = m_period.first->Yyyymmdd();
     selection.End_Date = m_period.last->Yyyymmdd();
+    return selection;
+}
+
+void Selector_Window::Select() const
+{
+    *g_Cls_Report = Chosen();
     Look_Up_Selection();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/child_window.h"
 #include "shell/layouts.h"
 #include "shell/period_input.h"
+#include "shell/report_selection.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -47,6 +48,8 @@ protected:
     void Show_Picks(const std::vector<QStringList>& rows);
     Grid& Pick_List() const { return *TDBGrid1; }
 
+    /// The report selection with the codes and dates chosen.
+    Cls_Report Chosen() const;
     /// Writes the codes and dates into the report selection and completes it.
     void Select() const;
     void Run(void (*exporter)(Database&, const exports::Selection&)) const;
@@ -64,7 +67,7 @@ private:
     virtual void Combo2_Click() = 0;
     virtual void Preview() = 0;
 
-    void Take_Codes(int row);
+    void Pick_Codes(int row);
 
     QButtonGroup* const Opt_Report_Type;
     Grid* const TDBGrid1;

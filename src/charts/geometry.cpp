@@ -158,25 +158,4 @@ float Make_Y_R360(int engine)
     return Engine_Y(engine, g_Speed_Base);
 }
 
-namespace {
-
-const std::array<float*, 10> measured{&g_Graph_Gap, &g_Graph_Left,   &g_Graph_Right, &g_Graph_XStep,
-                                      &g_Graph_Top, &g_Graph_Bottom, &g_Graph_YUnit, &g_Rpm_Top,
-                                      &g_Speed_Top, &g_Speed_Base};
-
-} // namespace
-
-Chart_Rollback::Chart_Rollback(Chart_State& chart) : m_chart(chart), m_was(chart)
-{
-    for (const float* value : measured)
-        m_geometry.push_back(*value);
-}
-
-Chart_Rollback::~Chart_Rollback()
-{
-    m_chart = m_was;
-    for (size_t index = 0; index < measured.size(); ++index)
-        *measured[index] = m_geometry[index];
-}
-
 } // namespace tavik::charts

@@ -45,21 +45,6 @@ extern float g_Speed_Base;
 
 bool Has_Rpm();
 
-/// Puts the chart state and the geometry measured last back as they were, when it goes: a printed page
-/// measures and zooms its paper, and leaves the screen's to the window's next handler.
-class Chart_Rollback {
-public:
-    explicit Chart_Rollback(Chart_State& chart);
-    ~Chart_Rollback();
-    Chart_Rollback(const Chart_Rollback&) = delete;
-    Chart_Rollback& operator=(const Chart_Rollback&) = delete;
-
-private:
-    Chart_State& m_chart;
-    const Chart_State m_was;
-    std::vector<float> m_geometry;
-};
-
 /// Each measures the target, for the layout that `Out_Direction` names. A speed axis whose bands leave the
 /// chart no height is reported, and the geometry from the failing step on stays as it was.
 void Graph_Init(const Chart_State& chart, const Drawing_Target& target);

@@ -13,12 +13,15 @@
 #include "store/trips.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tavik::charts {
 
 std::vector<Day_Period> g_Day_Periods(1);
 
 namespace {
+
+int g_Trip_Loads = 0;
 
 constexpr int trip_loaded = 2;
 constexpr int last_hour = 23;
@@ -47,16 +50,7 @@ void Forget_Day(Cls_DB& db)
     Decode_Day(db, {});
 }
 
-/// What only a reception fills.
-void Forget_Pack_Day(Cls_DB& db)
-{
-    for (QString* text :
-         {&db.Engin, &db.EnginOver, &db.EnginRunTime, &db.UnderDrive, &db.Brack_Data, &db.Brack_Buffer_Data,
-          &db.Brack_Time_Data, &db.LkEngin_Data, &db.Under_Data, &db.Speed_Dist_Data})
-        text->clear();
-}
-
-void Take_Summary(Cls_DB& db, const Trip_Summary& trip)
+void Copy_Summary(Cls_DB& db, const Trip_Summary& trip)
 {
     db.CheckPack = g_Marker1;
     db.CheckPack1 = g_Marker3;
@@ -84,7 +78,7 @@ void Load_Day(Cls_DB& db, const Trip_Key& key)
     const QString engine = Load_Trip_Text(db.Connection(), Table::Engine, key);
     Load_Rpm_Factor(db, key.car);
     if (summary)
-        Take_Summary(db, *summary);
+        Copy_Summary(db, *summary);
     db.Sec_Data = speeds;
     db.Sec_Distance_Data = distances;
     db.Sec_RPM_Data = engine;
@@ -97,7 +91,7 @@ QString Field_Text(const std::optional<Row>& row, int field)
     return row ? row->Field(field).Text() : QString();
 }
 
-void Take_Older_Rows(Cls_DB& db, const std::optional<Row>& summary, const std::optional<Row>& speeds)
+void Copy_Older_Rows(Cls_DB& db, const std::optional<Row>& summary, const std::optional<Row>& speeds)
 {
     db.CarCode = Field_Text(summary, 2);
     db.DriveCode = Field_Text(summary, 3);
@@ -115,17 +109,6 @@ void Take_Older_Rows(Cls_DB& db, const std::optional<Row>& summary, const std::o
     db.Sec_Data = Field_Text(speeds, older_speeds_field);
 }
 
-std::optional<Trip_Key> Nearest_Day(Database& db, const Trip_Key& from, Step step)
-{
-    const bool is_later = step == Step::Later;
-    const Period days = is_later ? Period{from.day, "999999"} : Period{"000000", from.day};
-    const Sql_Condition trips = Trip_Condition({days, from.car, from.driver});
-    const auto row = db.First(QString("SELECT D_F1 FROM D_D1 WHERE %1 ORDER BY %2 %3 LIMIT 1")
-                                  .arg(trips.text, Sql::Day, is_later ? "ASC" : "DESC"),
-                              trips.parameters);
-    return row ? std::optional(Trip_Key::From_Text(row->At(0).Text())) : std::nullopt;
-}
-
 std::span<const quint8> Hour_Of(Second_Values day, int hour)
 {
     return day.subspan(hour * size_t{seconds_per_hour}, seconds_per_hour);
@@ -141,13 +124,39 @@ int First_Hour_With_Data(const Second_Data_File& file)
     return last_hour;
 }
 
-int Hour_To_Load(const Second_Data_File& file)
+int Hour_To_Load(const Second_Data_File& file, const QString& asked)
 {
-    if (Start_Hour.isEmpty() || Start_Hour == "00")
+    if (asked.isEmpty() || asked == "00")
         return First_Hour_With_Data(file);
-    if (Start_Hour.size() > 2 || !Is_Digits(Start_Hour) || Start_Hour.toInt() > last_hour)
-        throw Error(QString("\"%1\" is no hour").arg(Start_Hour));
-    return Start_Hour.toInt();
+    if (asked.size() > 2 || !Is_Digits(asked) || asked.toInt() > last_hour)
+        throw Error(QString("\"%1\" is no hour").arg(asked));
+    return asked.toInt();
+}
+
+struct Filed_Hour {
+    Second_Data_File file;
+    int hour;
+};
+
+/// The hour that `choose` picks of the day file, which must hold it.
+Filed_Hour Read_Hour(const QString& path, const std::function<int(const Second_Data_File&)>& choose)
+{
+    const QByteArray bytes = Read_File(path, Second_Data_File::short_size);
+    Filed_Hour filed{Second_Data_File::Read_As_Stored(bytes), 0};
+    filed.hour = choose(filed.file);
+    if (bytes.size() < seconds_per_day + (filed.hour + 1) * seconds_per_hour)
+        throw Error(QString("%1 ends before hour %2 does").arg(path).arg(filed.hour));
+    return filed;
+}
+
+std::function<int(const Second_Data_File&)> As_Asked(const QString& asked)
+{
+    return [asked](const Second_Data_File& file) { return Hour_To_Load(file, asked); };
+}
+
+std::function<int(const Second_Data_File&)> Exactly(int hour)
+{
+    return [hour](const Second_Data_File&) { return hour; };
 }
 
 QString Cells_Of(std::span<const quint8> bytes)
@@ -155,23 +164,17 @@ QString Cells_Of(std::span<const quint8> bytes)
     return QString::fromLatin1(QByteArrayView(bytes).toByteArray().toHex().toUpper());
 }
 
-void Load_Hour(Cls_DB& db, const Trip_Key& key, const QString& path)
+void Load_Hour(Cls_DB& db, const Trip_Key& key, const Filed_Hour& filed)
 {
-    const QByteArray bytes = Read_File(path, Second_Data_File::short_size);
-    const Second_Data_File file = Second_Data_File::Read_As_Stored(bytes);
-    const int hour = Hour_To_Load(file);
-    if (bytes.size() < seconds_per_day + (hour + 1) * seconds_per_hour)
-        throw Error(QString("%1 ends before hour %2 does").arg(path).arg(hour));
     Load_Rpm_Factor(db, key.car);
-
-    Start_Hour = Zero_Filled(hour, 2);
+    Start_Hour = Zero_Filled(filed.hour, 2);
     db.CarCode = key.car;
     db.DriveCode = key.driver;
     db.StartDay = db.Sec_EndDay = key.day;
     db.Sec_StartTime = Start_Hour + "0000";
     db.Sec_EndTime = Start_Hour + "5959";
-    db.Sec_Sec_Data = Cells_Of(Hour_Of(file.Speeds(), hour));
-    Sec_Sec_RPM_Data = Cells_Of(Hour_Of(file.Engine(), hour));
+    db.Sec_Sec_Data = Cells_Of(Hour_Of(filed.file.Speeds(), filed.hour));
+    Sec_Sec_RPM_Data = Cells_Of(Hour_Of(filed.file.Engine(), filed.hour));
 }
 
 void Forget_Hour(Cls_DB& db)
@@ -182,11 +185,12 @@ void Forget_Hour(Cls_DB& db)
 }
 
 /// False when the trip has no day file.
-bool Load_Hour_If_Filed(Cls_DB& db, const Trip_Key& key)
+bool Load_Hour_If_Filed(Cls_DB& db, const Trip_Key& key,
+                        const std::function<int(const Second_Data_File&)>& choose)
 {
     const auto path = Find_Day_File(key);
     if (path)
-        Load_Hour(db, key, *path);
+        Load_Hour(db, key, Read_Hour(*path, choose));
     return path.has_value();
 }
 
@@ -194,6 +198,7 @@ bool Load_Hour_If_Filed(Cls_DB& db, const Trip_Key& key)
 
 void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
 {
+    ++g_Trip_Loads;
     Guard(Site::DB_Search_Data, [&] {
         if (draw_switch == 0)
             Clear_If_Picture(target);
@@ -206,6 +211,7 @@ void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int
 
 void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& target, Step step)
 {
+    ++g_Trip_Loads;
     Guard(Site::DB_Search_Data_Move_Date, [&] {
         Clear_If_Picture(target);
         Forget_Day(db);
@@ -219,9 +225,10 @@ void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& 
 
 void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
 {
+    ++g_Trip_Loads;
     Guard(Site::DB_Search_Data, [&] {
         Forget_Hour(db);
-        if (!Load_Hour_If_Filed(db, key))
+        if (!Load_Hour_If_Filed(db, key, As_Asked(Start_Hour)))
             return;
         Clear_If_Picture(target);
         DB_3600_DB(db, db.Sec_Sec_Data, target, draw_switch);
@@ -236,18 +243,31 @@ void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Dr
     DB_Search_SecData(db, key, target, draw_switch);
 }
 
+void Forget_Pack_Day(Cls_DB& db)
+{
+    for (QString* text :
+         {&db.Engin, &db.EnginOver, &db.EnginRunTime, &db.UnderDrive, &db.Brack_Data, &db.Brack_Buffer_Data,
+          &db.Brack_Time_Data, &db.LkEngin_Data, &db.Under_Data, &db.Speed_Dist_Data})
+        text->clear();
+}
+
+int Trip_Loads()
+{
+    return g_Trip_Loads;
+}
+
 void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
 {
     Guard(Site::DB_Search_Data, [&] {
         if (draw_switch == 0)
             Clear_If_Picture(target);
-        Take_Older_Rows(db, {}, {});
+        Copy_Older_Rows(db, {}, {});
         db.Sec_Distance_Data = db.Sec_RPM_Data = QString();
 
         Database& connection = db.Connection();
         const QString distances = Load_Trip_Text(connection, Table::Distances, key);
         const QString engine = Load_Trip_Text(connection, Table::Engine, key);
-        Take_Older_Rows(db, Find_Row(connection, Table::Trips, key.Text()),
+        Copy_Older_Rows(db, Find_Row(connection, Table::Trips, key.Text()),
                         Find_Row(connection, Table::Speeds, key.Text()));
         db.Sec_Distance_Data = distances;
         db.Sec_RPM_Data = engine;
@@ -272,13 +292,16 @@ void DB_Search_Data2(Cls_DB& db, const Trip_Key& key)
     });
 }
 
-void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour, float rpm_factor)
+void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float rpm_factor,
+               Drawing_Target* target)
 {
-    Guard(Site::DB_Search_Data, [&] {
+    ++g_Trip_Loads;
+    if (target)
+        Clear_If_Picture(*target);
+    const bool is_loaded = Guard(Site::DB_Search_Data, [&] {
         if (hour) {
             Forget_Hour(db);
-            Start_Hour = *hour;
-            Load_Hour_If_Filed(db, key);
+            Load_Hour_If_Filed(db, key, Exactly(*hour));
         } else {
             Forget_Day(db);
             Load_Day(db, key);
@@ -286,10 +309,46 @@ void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& ho
         }
     });
     g_Car_Rpm_Factor = rpm_factor;
-    if (hour)
+    const bool is_drawn = target && is_loaded;
+    if (hour && is_drawn && !db.Sec_Sec_Data.isEmpty())
+        DB_3600_DB(db, db.Sec_Sec_Data, *target);
+    else if (hour)
         Decode_Hour(db.Sec_Sec_Data);
+    else if (is_drawn)
+        DB_1440_DB(db, db.Sec_Data, *target);
     else
         Decode_Day(db, db.Sec_Data);
+}
+
+float Registered_Rpm_Factor(const QString& car)
+{
+    return Find_Car(g_Cls_DB->Connection(), car).value_or(Car()).Rpm_Factor();
+}
+
+bool Has_Day(Database& db, const Trip_Key& key)
+{
+    return !Load_Trip_Text(db, Table::Distances, key).isEmpty();
+}
+
+std::optional<int> Hour_To_Open(const Trip_Key& key, const QString& hour)
+{
+    std::optional<int> found;
+    Guard(Site::DB_Search_Data, [&] {
+        if (const auto path = Find_Day_File(key))
+            found = Read_Hour(*path, As_Asked(hour)).hour;
+    });
+    return found;
+}
+
+std::optional<Trip_Key> Nearest_Day(Database& db, const Trip_Key& from, Step step)
+{
+    const bool is_later = step == Step::Later;
+    const Period days = is_later ? Period{from.day, "999999"} : Period{"000000", from.day};
+    const Sql_Condition trips = Trip_Condition({days, from.car, from.driver});
+    const auto row = db.First(QString("SELECT D_F1 FROM D_D1 WHERE %1 ORDER BY %2 %3 LIMIT 1")
+                                  .arg(trips.text, Sql::Day, is_later ? "ASC" : "DESC"),
+                              trips.parameters);
+    return row ? std::optional(Trip_Key::From_Text(row->At(0).Text())) : std::nullopt;
 }
 
 } // namespace tavik::charts

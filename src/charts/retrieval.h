@@ -26,10 +26,31 @@ void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, 
 void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
                         int draw_switch = 0);
 
-/// Loads the day, or with `hour` that hour of it, into the state as a load that draws leaves it, and
-/// draws nothing. A window that drew the trip reads and prints from the state again afterwards, so it is
-/// decoded with the RPM coefficient that it was drawn with, also when the register has changed since.
-void Load_Trip(Cls_DB& db, const Trip_Key& key, const std::optional<QString>& hour, float rpm_factor);
+/// Loads the day, or with `hour` exactly that hour of it, into the state as a load that draws leaves it,
+/// and draws it into `target`, if given; a picture box is cleared first. A window that drew the trip reads
+/// and prints from the state again afterwards, so it is decoded with the RPM coefficient that it was drawn
+/// with, also when the register has changed since.
+void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float rpm_factor,
+               Drawing_Target* target = nullptr);
+
+// What an opener finds out before it hands a window a trip. Each reads the store and changes nothing.
+
+/// The car's RPM coefficient in the register.
+float Registered_Rpm_Factor(const QString& car);
+/// Whether the store holds the day's distances, without which a day has nothing to show.
+bool Has_Day(Database& db, const Trip_Key& key);
+/// The hour that `hour` asks for, "" and "00" meaning the first with data. Nothing when the trip has no day
+/// file, or the file does not hold that hour, which is reported.
+std::optional<int> Hour_To_Open(const Trip_Key& key, const QString& hour);
+/// The nearest stored day of the same car and driver, the day of `from` included.
+std::optional<Trip_Key> Nearest_Day(Database& db, const Trip_Key& from, Step step);
+
+/// Empties what only a reception fills, as a day step does.
+void Forget_Pack_Day(Cls_DB& db);
+
+/// How many times the loads here have read a trip from the store since the program started: what the
+/// benchmarks and the tests of the windows count.
+int Trip_Loads();
 
 // For days in the older layout, which has the speeds in `D_D3.D_F5`.
 

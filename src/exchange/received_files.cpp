@@ -1,5 +1,6 @@
 #include "exchange/received_files.h"
 
+#include "exchange/arrival_order.h"
 #include "exchange/received_names.h"
 #include "platform/archive.h"
 #include "platform/dialogs.h"
@@ -90,9 +91,15 @@ void Process_Exp_Folder()
         return Tell(nothing_received);
     Tell(Text::New_Data_Found);
 
+    // Files put here by another way came before any that was received.
+    Arrival_Order order;
+    names.removeIf([](const QString& name) { return Kind_Of(name) == File_Kind::None; });
+    order.Arrive_Before_All(names);
+
+    // Oldest first, so that the later copy has the last word.
     QStringList kept;
     const auto take_in = [&](File_Kind kind, const std::function<void(const QString& path)>& handle) {
-        for (const QString& name : QStringList(names)) {
+        for (const QString& name : order.Oldest_First(List_Files(Folder_Path(Folder::Exp)))) {
             const auto handle_and_delete = [&] {
                 handle(In_Exp(name));
                 Remove_File(In_Exp(name));
@@ -101,10 +108,11 @@ void Process_Exp_Folder()
                 kept << name;
         }
     };
-    // What is extracted comes after what was waiting, so the later arrival has the last word.
     take_in(File_Kind::Archive, [&](const QString& archive) {
+        QStringList extracted;
         for (const QString& path : Unzip_To_Exp(archive))
-            names << QFileInfo(path).fileName();
+            extracted << QFileInfo(path).fileName();
+        order.Arrive_With(QFileInfo(archive).fileName(), extracted);
     });
     take_in(File_Kind::Pack_File, Store_Pack_File);
     take_in(File_Kind::Database, [&](const QString& path) {
@@ -112,6 +120,7 @@ void Process_Exp_Folder()
         if (kept.isEmpty())
             Tell(Text::Operation_Success);
     });
+    Guard(Site::Exchange, [&] { order.Forget_Gone(); });
     if (!kept.isEmpty())
         Tell_Of_Kept_Files(kept);
 }

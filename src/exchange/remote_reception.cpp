@@ -1,5 +1,6 @@
 #include "exchange/remote_reception.h"
 
+#include "exchange/arrival_order.h"
 #include "exchange/received_files.h"
 #include "exchange/received_names.h"
 #include "platform/dialogs.h"
@@ -30,10 +31,12 @@ Pass Fetch_Server_Folder(const Cls_Config& config, int port, Fetched_Names& fetc
         Ftp_Folder folder({config.S_IP, port, config.S_User, config.S_Password}, config.U_Name + "_st",
                           Keep_Painting);
         files = folder.List();
+        Arrival_Order order;
         for (const Ftp_File& file : files) {
             QString& local = fetched[file.name];
             if (local.isEmpty())
                 local = Free_Name(Received_Name(file.name), QSet<QString>(fetched.cbegin(), fetched.cend()));
+            order.Arrive(local);
             folder.Fetch(file, File_Path(Folder::Exp, local));
             folder.Delete(file); // a file that stays there is merely fetched again
         }

@@ -43,9 +43,12 @@ QString Extract_Database(const QString& archive, const std::function<void()>& pu
     };
     const QStringList written =
         Extract_Archive(archive, Folder_Path(Folder::Exp), {name_for, [&](double) { pulse(); }});
-    if (written.isEmpty())
-        throw Error(archive + ": holds no " + name);
-    return written.first();
+    // As when the database cannot be opened: one under that name may lie in "exp", but not from here.
+    return Reported(Site::DB_RSet_D_D, [&] {
+        if (written.isEmpty())
+            throw Error(archive + ": holds no " + name);
+        return written.first();
+    });
 }
 
 } // namespace

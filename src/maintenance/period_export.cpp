@@ -34,12 +34,13 @@ std::vector<Table_Mapping> Exported_Tables()
     return tables;
 }
 
-/// Reported as every opener of rows reports, and passed on.
+/// Reported as every opener of rows reports, and passed on; so is a table that it lacks.
 std::unique_ptr<Database> Open_Export_Database()
 {
     return Reported(Site::DB_RSet_D_D, [] {
         auto db = std::make_unique<Database>(Export_Database_Path());
-        db->Scalar("SELECT count(*) FROM sqlite_schema"); // a file that is no database fails only here
+        for (const Table_Mapping& table : Exported_Tables())
+            db->First("SELECT D_F1 FROM " + table.target + " LIMIT 0");
         return db;
     });
 }

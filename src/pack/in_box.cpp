@@ -22,7 +22,7 @@ constexpr int unregistered_car_limit = 80;
 /// More than either kind of day file has.
 constexpr int most_bytes = Second_Data_File::long_size;
 
-void Hand_Over(const Pack_Day& day, Cls_DB& state)
+void Fill_Trip_State(const Pack_Day& day, Cls_DB& state)
 {
     state.CarCode = day.key.car;
     state.DriveCode = day.key.driver;
@@ -51,7 +51,7 @@ bool Store(const Pack_Day& day, Cls_DB& store)
     Transaction transaction(store.Connection());
     Register_Car(store.Connection(), day.key.car);
     Register_Driver(store.Connection(), day.key.driver);
-    Hand_Over(day, store);
+    Fill_Trip_State(day, store);
     if (!store.DB_Save_D_D1_pack() || !store.DB_Save_D_D2_pack() || !store.DB_Save_D_D3_pack() ||
         !store.DB_Save_D_D5_pack())
         return false;

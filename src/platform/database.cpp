@@ -63,7 +63,7 @@ void Sqlite_Deleter::operator()(sqlite3_stmt* statement) const
 }
 
 Record_Set::Record_Set(Database& database, QString sql, const Values& parameters)
-    : m_database(&database), m_sql(std::move(sql)), m_statement(database.Take_Statement(m_sql))
+    : m_database(&database), m_sql(std::move(sql)), m_statement(database.Prepared_Statement(m_sql))
 {
     if (sqlite3_bind_parameter_count(m_statement.get()) != std::ssize(parameters))
         throw Error("Wrong number of parameters for " + m_sql);
@@ -161,7 +161,7 @@ Value Database::Scalar(const QString& sql, const Values& parameters)
     return row ? row->At(0) : Value();
 }
 
-Statement Database::Take_Statement(const QString& sql)
+Statement Database::Prepared_Statement(const QString& sql)
 {
     if (auto idle = m_idle_statements.extract(sql))
         return std::move(idle.mapped());

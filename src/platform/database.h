@@ -78,7 +78,7 @@ public:
 private:
     friend class Record_Set;
     friend class Transaction;
-    Statement Take_Statement(const QString& sql);
+    Statement Prepared_Statement(const QString& sql);
     void Keep_Statement(const QString& sql, Statement statement);
     bool Has_Lost_Transaction() const;
     [[noreturn]] void Fail() const;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr qint64 copy_chunk = 1 << 20;
 constexpr auto work_ending = ".writing";
+constexpr auto backup_ending = ".undo";
 constexpr mode_t permission_bits = 07777;
 
 [[noreturn]] void Fail(const QFileDevice& file)
@@ -89,6 +90,8 @@ void File_Writer::Write(QByteArrayView bytes)
 {
     for (const char* rest = bytes.data(); rest != bytes.data() + bytes.size();) {
         const ssize_t written = ::write(m_handle, rest, bytes.data() + bytes.size() - rest);
+        if (written == 0)
+            Fail(ENOSPC);
         if (written < 0 && errno != EINTR)
             Fail(errno);
         rest += std::max<ssize_t>(written, 0);
@@ -116,11 +119,18 @@ QString Work_File_Path(const QString& path)
     return file.dir().filePath('.' + file.fileName() + work_ending);
 }
 
+QString Backup_File_Path(const QString& path, int number)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath('.' + file.fileName() + backup_ending + QString::number(number));
+}
+
 void Remove_Work_Files(const QString& folder, const QString& name)
 {
     // An archive's work file may have the archive library's own work files beside it.
     static const QRegularExpression work_name(
-        QString(R"(\A\.(?<name>.+)%1(\.[A-Za-z0-9]{6})?\z)").arg(QRegularExpression::escape(work_ending)));
+        QString(R"(\A\.(?<name>.+)(%1(\.[A-Za-z0-9]{6})?|%2[1-9][0-9]*)\z)")
+            .arg(QRegularExpression::escape(work_ending), QRegularExpression::escape(backup_ending)));
     for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const auto match = work_name.match(entry);
         if (match.hasMatch() && (name.isEmpty() || match.captured("name") == name))

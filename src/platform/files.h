@@ -34,8 +34,10 @@ private:
 
 /// The hidden name beside `path` under which it is written before it takes its place.
 QString Work_File_Path(const QString& path);
-/// Removes the work files that writes stopped by force left directly in `folder`; only those of the file
-/// `name` when one is given. Nothing else bears such a name.
+/// The hidden name beside `path` of the earlier state of it that a transaction keeps, one of several.
+QString Backup_File_Path(const QString& path, int number);
+/// Removes the work files and backups that work stopped by force left directly in `folder`; only those of
+/// the file `name` when one is given. Nothing else bears such a name.
 void Remove_Work_Files(const QString& folder, const QString& name = {});
 
 /// Creates or replaces the file, all or nothing.

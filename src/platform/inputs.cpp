@@ -43,7 +43,7 @@ private:
 };
 
 /// Any length, so that nothing typed is dropped without a word; the reader checks the range.
-void Take_Signed_Decimals(QLineEdit& input)
+void Accept_Signed_Decimals(QLineEdit& input)
 {
     input.setAlignment(Qt::AlignRight);
     input.setValidator(new QRegularExpressionValidator(QRegularExpression(R"(-?[0-9]*(\.[0-9]*)?)"), &input));
@@ -101,7 +101,7 @@ void Number_Input::Set_Number(std::optional<double> number)
 Single_Input::Single_Input(const QString& name, float initial, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(name);
-    Take_Signed_Decimals(*this);
+    Accept_Signed_Decimals(*this);
     setText(Number_Text(initial));
 }
 
@@ -116,7 +116,7 @@ std::optional<float> Single_Input::Single() const
 Whole_Input::Whole_Input(const QString& name, int initial, QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(name);
-    Take_Signed_Decimals(*this);
+    Accept_Signed_Decimals(*this);
     setText(QString::number(initial));
 }
 

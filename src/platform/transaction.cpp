@@ -4,24 +4,46 @@
 #include "platform/files.h"
 
 #include <QFileInfo>
-#include <QUuid>
+#include <QHash>
 #include <filesystem>
 
 namespace tavik {
 namespace {
 
+/// More backups of one file than transactions ever hold at once; a program that was stopped left fewer.
+constexpr int most_backups = 8;
+
+/// How many backups of each file the transactions of this program hold.
+QHash<QString, int> g_held_backups;
+
 /// A hidden second name for the file. Restoring from it needs no free space, and the file itself is
-/// never missing, wherever the program is stopped.
+/// never missing, wherever the program is stopped. While none is held, those there are were left by a
+/// program that was stopped.
 QString Make_Backup(const QString& path)
 {
-    const QFileInfo file(path);
-    const QString backup = file.path() + "/." + QUuid::createUuid().toString(QUuid::Id128) + ".undo";
+    const QFileInfo file(QFileInfo(path).absoluteFilePath());
+    int& held = g_held_backups[file.filePath()];
+    if (held == 0)
+        for (int number = 1; number <= most_backups; ++number)
+            Remove_File(Backup_File_Path(file.filePath(), number));
+    int number = 1;
+    while (QFileInfo::exists(Backup_File_Path(file.filePath(), number)))
+        ++number;
+    const QString backup = Backup_File_Path(file.filePath(), number);
     std::error_code failure;
     std::filesystem::create_hard_link(file.filesystemFilePath(), QFileInfo(backup).filesystemFilePath(),
                                       failure);
     if (failure)
         Copy_File(path, backup);
+    ++held;
     return backup;
+}
+
+void Let_Go_Of_Backup(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (--g_held_backups[file] <= 0)
+        g_held_backups.remove(file);
 }
 
 } // namespace
@@ -57,8 +79,10 @@ void Transaction::Commit()
     for (const Written_File& file : m_files) {
         if (m_outer)
             m_outer->m_files.push_back(file);
-        else if (!file.backup.isEmpty())
+        else if (!file.backup.isEmpty()) {
             QFile::remove(file.backup);
+            Let_Go_Of_Backup(file.path);
+        }
     }
 }
 
@@ -80,6 +104,8 @@ void Transaction::Restore_Files()
             Rename_File(file->backup, file->path);
             Remove_File(file->backup); // renaming does nothing while both names are one file
         });
+        if (!file->backup.isEmpty())
+            Let_Go_Of_Backup(file->path);
     }
 }
 

@@ -31,7 +31,7 @@ QString Recount_Overspeeds(Database& db, Trip_Summary& trip, int limit)
     return overspeed.list;
 }
 
-void Take_Counts(Event_Counts& counts, const Event_Counts& detected, const Car& car)
+void Adopt_Detected_Counts(Event_Counts& counts, const Event_Counts& detected, const Car& car)
 {
     counts.idles = detected.idles;
     counts.long_overspeeds = detected.long_overspeeds;
@@ -72,7 +72,7 @@ void Rescore_Trip(Cls_DB& store, const Row& row)
         // The battery values, half of a long file, are not needed.
         const auto seconds = Second_Data_File::Read(Read_File(*path, Second_Data_File::short_size));
         const Day_Events events = Detect_Events(seconds.Speeds(), seconds.Engine(), limit, *g_Cls_Config);
-        Take_Counts(trip.counts, events.counts, car);
+        Adopt_Detected_Counts(trip.counts, events.counts, car);
         if (!store.DB_Save_D_D1_st(trip.key, overspeeds, events))
             throw Error("Could not store the events of " + trip.key.Text());
     }

@@ -39,13 +39,6 @@ int Lines_Of_Row(const Grid& grid, int row)
     return static_cast<int>(lines);
 }
 
-void Whole_Day_On_Screen(Chart_State& chart)
-{
-    chart.Out_Direction = charts::on_screen;
-    chart.Zoom_Type = chart.Zoom_ETime = charts::whole_day;
-    chart.Zoom_Time = 0;
-}
-
 } // namespace
 
 frmReport_DriveDay1::frmReport_DriveDay1()
@@ -57,6 +50,7 @@ frmReport_DriveDay1::frmReport_DriveDay1()
       m_remarks(Named<QPlainTextEdit>("Text2")),
       m_picture(Named<Picture_Box>("Picture2", 10365, 3975))
 {
+    Draw_Into(*m_picture);
     Fit_Characters(*m_management_number, management_number_length);
     m_remarks->setTabChangesFocus(true);
     m_picture->setFocusPolicy(Qt::NoFocus);
@@ -107,40 +101,26 @@ QWidget* frmReport_DriveDay1::Button_Bar()
     return Group_Of("SSPanel1", Row_Of({Stretch{}, print, Make_Exit_Button("Command1_4", this)}));
 }
 
-bool frmReport_DriveDay1::Show_Selected_Day()
+void frmReport_DriveDay1::Show_Selected_Day()
 {
-    Whole_Day_On_Screen(*g_Cls_DB);
-    charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), *m_picture);
-    if (g_Cls_DB->Sec_Distance_Data.isEmpty())
-        return false;
     if (!Owned() || g_Cls_Report->Key() != Owned()->selection.Key()) {
         m_remarks->clear();
         Guard(Site::Drive_Report_Load, [this] {
             m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), g_Cls_Report->Key()));
         });
     }
-    Own(charts::Own_Trip::Day());
     m_car->setText(g_Cls_Report->Car_Code);
     m_driver->setText(g_Cls_Report->Driver_Code);
     m_management_number->setText(g_Cls_Report->Car_Government);
     m_driver_name->setText(g_Cls_Report->Driver_Name);
-    Show();
-    return true;
+    charts::Own_Trip day = charts::Own_Trip::Day();
+    day.screen = {{0, charts::whole_day}, charts::Graph_Init};
+    Show_Own(std::move(day));
 }
 
-/// The day that the window owns is the one in the trip state.
-void frmReport_DriveDay1::Draw_Whole_Day()
-{
-    Cls_DB& trip = *g_Cls_DB;
-    Whole_Day_On_Screen(trip);
-    m_picture->Cls();
-    charts::DB_1440_DB(trip, trip.Sec_Data, *m_picture);
-}
-
-// Other windows may have changed the stored trip meanwhile, which its activation loads again.
+// Coming to the front has drawn the day as it is stored now, which other windows may have changed.
 void frmReport_DriveDay1::Form_Activate()
 {
-    Draw_Whole_Day();
     Guard(Site::Drive_Report_Grid_Draw, [this] { m_grids.Grid_Draw(); });
     Guard(Site::Drive_Report_View_Or_Print, [this] { m_grids.DB_View(); });
 }
@@ -179,6 +159,7 @@ void frmReport_DriveDay1::Print()
 {
     m_grids.Copy_For_Printing();
     Report_Drive_Day(*m_picture, m_remarks->toPlainText(), m_grids.Shown_Distance(), m_grids.Shown_Work());
+    Put_Back_Screen();
 }
 
 } // namespace tavik::reports

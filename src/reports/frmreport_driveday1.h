@@ -18,9 +18,9 @@ class frmReport_DriveDay1 : public charts::Trip_Window {
 public:
     frmReport_DriveDay1();
 
-    /// Loads the selection's trip and shows it; the window then keeps to it, whatever others select.
-    /// False, and nothing is shown, when that trip has no distances.
-    bool Show_Selected_Day();
+    /// Owns the selection's trip and comes to the front; the window then keeps to it, whatever others
+    /// select.
+    void Show_Selected_Day();
 
     /// Shows the window to return to when this one closes.
     std::function<void()> My_Parent;
@@ -33,7 +33,6 @@ private:
     QLayout* Header_Row();
     /// Print and Exit, in a bar under the report.
     QWidget* Button_Bar();
-    void Draw_Whole_Day();
     void Print();
 
     QLineEdit* m_car;

@@ -1,6 +1,5 @@
 #include "reports/page_frame.h"
 
-#include "charts/geometry.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -45,7 +44,6 @@ QString Labelled(const QString& label, const QString& value)
 bool Print_Document(const Page_Frame& frame, const Drawing_Target& picture,
                     const std::function<void(Printer&)>& body)
 {
-    const charts::Chart_Rollback screen(*g_Cls_DB);
     if (!Has_Printer()) {
         Inform(Text::No_Printer, Text::Print_Error);
         return false;

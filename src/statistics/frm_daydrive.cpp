@@ -95,10 +95,10 @@ void Frm_daydrive::Daily_Status_Excel()
 void Frm_daydrive::Open_Chart(int row, int column)
 {
     m_grid->Set_Back_Colour(row, column, mark);
-    g_Cls_Report->Start_Date = m_day->Yymmdd();
-    g_Cls_Report->Car_Code = m_grid->Text(row, car_column);
-    g_Cls_Report->Driver_Code = m_grid->Text(row, driver_column);
-    column == day_chart_column ? analysis::Open_Day_Chart(QString(Text::Print)) : analysis::Open_Hour_Chart();
+    const Cls_Report selection = analysis::Selection_Of(
+        {m_grid->Text(row, car_column), m_grid->Text(row, driver_column), m_day->Yymmdd()});
+    column == day_chart_column ? analysis::Open_Day_Chart(selection, QString(Text::Print))
+                               : analysis::Open_Hour_Chart(selection);
 }
 
 } // namespace tavik::statistics

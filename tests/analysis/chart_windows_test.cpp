@@ -2,6 +2,7 @@
 #include "analysis/frmreport_secoperation.h"
 #include "analysis/open_charts.h"
 #include "analysis_test.h"
+#include "charts/retrieval.h"
 #include "platform/files.h"
 #include "platform/picture_box.h"
 #include "shell/configuration.h"
@@ -19,10 +20,13 @@ using namespace charts;
 /// A trip from 08:30 to 17:05 at 40 km/h, with a hard brake from 90 km/h at 10:30:20.
 class Chart_Windows : public Analysis_Test {
 protected:
-    Chart_Windows()
+    Chart_Windows() { Store_Driving(510, 1026); }
+
+    /// Driving from minute `first` to before minute `end`, as a reception stores it.
+    void Store_Driving(int first, int end)
     {
         Driven_Day day;
-        for (int second = 510 * 60; second < 1026 * 60; ++second) {
+        for (int second = first * 60; second < end * 60; ++second) {
             day.seconds.Speeds()[second] = second / 20 == 630 * 3 ? 90 : 40;
             day.seconds.Engine()[second] = 8;
             day.metres[second / 60] = 700;
@@ -237,8 +241,9 @@ TEST_F(Chart_Windows, Day_Steps_To_Stored_Days_And_Tells_When_There_Is_None)
     EXPECT_EQ(Cells({0, 2, 3, 4, 6, 10, 13, 14, 15}), "001001|2024-03-02|0||0|0|0|0|0");
     Click(window, "Command1_1");
     EXPECT_EQ(Front(), &window);
+    const QString hour_before = Start_Hour;
     Click(window, "Command2");
-    EXPECT_EQ(Start_Hour, "15");
+    EXPECT_EQ(Start_Hour, hour_before);
     EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     Key(Qt::Key_PageDown);
     EXPECT_EQ(Cells({2, 3}), "15 : 00|40");
@@ -558,6 +563,166 @@ TEST_F(Chart_Windows, A_Speed_Axis_That_Leaves_The_Day_No_Height_Is_Reported_By_
     EXPECT_FALSE(errors.empty());
     EXPECT_THAT(errors, testing::Each(Site::Graph_Init));
     EXPECT_EQ(Front()->objectName(), "frmReport_Operation");
+}
+
+// However a page ends, whole, cut short by a day without speeds, or refused by a full disk, the chart goes
+// on in the geometry and the zoom of its screen.
+TEST_F(Chart_Windows, However_A_Page_Ends_The_Chart_Goes_On_In_Its_Screens_Geometry)
+{
+    const auto screen = [] {
+        return std::tuple(g_Cls_DB->Out_Direction, g_Graph_Top, g_Graph_Gap, g_Graph_Right, g_Graph_XStep,
+                          g_Cls_DB->Zoom_Type, g_Cls_DB->Zoom_Time);
+    };
+    for (const Analysis kind : {Analysis::Day_Chart, Analysis::Hour_Chart}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QWidget& chart = Preview(kind);
+        Click_Plot(0.5);
+        Click(chart, "Option1_2");
+        const auto zoomed = screen();
+        const QString read_out = Cells({2, 3});
+        Click(chart, "Command1_3");
+        EXPECT_EQ(screen(), zoomed);
+        {
+            const Full_Disk full(100);
+            Click(chart, "Command1_3");
+        }
+        EXPECT_THAT(Take_Errors(), ElementsAre(Site::Report_Operation));
+        EXPECT_THAT(Take_Messages(), ElementsAre("Print Error"));
+        EXPECT_EQ(screen(), zoomed);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Left);
+        EXPECT_EQ(Cells({2, 3}), read_out);
+    }
+    Db().Execute("DELETE FROM D_D3 WHERE D_F1 = ?", {key.Text()});
+    QWidget& chart = Preview(Analysis::Day_Chart);
+    const auto whole = screen();
+    Click(chart, "Command1_3");
+    EXPECT_EQ(screen(), whole);
+}
+
+// Back after its day was stored again, and after an hour step, each chart still fits in every language.
+TEST_F(Chart_Windows, Fit_In_Every_Language_When_Back_And_After_A_Step)
+{
+    Check_Looks("frmReport_Operation_back", [&] {
+        QWidget& chart = Preview(Analysis::Day_Chart);
+        Open_Analysis(Analysis::Day_Chart);
+        Store_Driving(480, 1146);
+        frame.setCurrentWidget(&chart);
+    });
+    Check_Looks("frmReport_SecOperation_step", [&] {
+        Preview(Analysis::Day_Chart);
+        Open_Hour_Chart("09", 1210);
+        Click(*Front(), "SSCommand3");
+    });
+}
+
+// An hour whose day file went while its chart was behind comes back empty: no curve, and no read-out of it.
+TEST_F(Chart_Windows, Hour_Comes_Back_Empty_When_Its_Day_File_Went)
+{
+    QWidget& chart = Preview(Analysis::Hour_Chart);
+    Go_To(0.5, "08 : 30 : 00");
+    ASSERT_EQ(Cells({2, 3, 14}), "08 : 30 : 00|40|1360");
+    Open_Analysis(Analysis::Hour_Chart);
+    Remove_File(Day_File_Path(key));
+    frame.setCurrentWidget(&chart);
+    EXPECT_EQ(Cells({2, 3, 14}), "|0|0");
+    EXPECT_TRUE(Picture().Shapes().empty());
+}
+
+// A chart loads its trip when it comes to the front, once; the cursor, the keys and the zoom of the
+// window in front load nothing.
+TEST_F(Chart_Windows, Each_Loads_Its_Trip_Once_Each_Time_It_Comes_To_The_Front)
+{
+    for (const Analysis kind : {Analysis::Day_Chart, Analysis::Hour_Chart}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        int loads = Trip_Loads();
+        const auto new_loads = [&] {
+            const int earlier = std::exchange(loads, Trip_Loads());
+            return loads - earlier;
+        };
+        QWidget& chart = Preview(kind);
+        EXPECT_EQ(new_loads(), 1) << "opening";
+        Click_Plot(0.5);
+        Key(Qt::Key_Right);
+        Click(chart, "Option1_2");
+        Click_Plot(0.3, Qt::RightButton);
+        Key(Qt::Key_Left);
+        EXPECT_EQ(new_loads(), 0) << "cursor, keys and zoom";
+        Open_Analysis(kind);
+        frame.setCurrentWidget(&chart);
+        EXPECT_EQ(new_loads(), 1) << "coming back";
+    }
+}
+
+// "<<" and ">>" show the hour before and after the one shown, whatever it holds, and say at either end
+// of the day that there is nothing more; an opening at "00" shows the first hour with data.
+TEST_F(Chart_Windows, Hour_Steps_Go_To_The_Next_Hour_Whatever_It_Holds)
+{
+    struct Steps {
+        std::vector<int> driven;
+        QString opened_at;
+        /// "<" for the previous hour, ">" for the next.
+        QString buttons;
+        /// The hour shown after the opening and after each button; "!" where the button told that there
+        /// is no more.
+        QStringList shown;
+    };
+    const Steps table[] = {
+        {{2, 5}, "00", "<<<", {"02", "01", "00", "00!"}},
+        {{2, 5}, "00", ">>>><", {"02", "03", "04", "05", "06", "05"}},
+        {{2, 5}, "05", "<<<", {"05", "04", "03", "02"}},
+        {{10}, "01", "<<", {"01", "00", "00!"}},
+        {{10}, "00", "<>", {"10", "09", "10"}},
+        {{10}, "22", ">><", {"22", "23", "23!", "22"}},
+        {{0, 23}, "00", "<>", {"00", "00!", "01"}},
+    };
+    for (const auto& [driven, opened_at, buttons, shown] : table) {
+        SCOPED_TRACE((opened_at + ' ' + buttons).toStdString());
+        Second_Data_File file;
+        for (const int hour : driven)
+            for (int second = 0; second < 600; ++second)
+                file.Speeds()[hour * 3600 + 1200 + second] = 30;
+        Write_File(Day_File_Path(key), file.Bytes());
+        Preview(Analysis::Day_Chart);
+        Open_Hour_Chart(opened_at);
+        QStringList hours{Cells({2}).left(2)};
+        for (const QChar button : buttons) {
+            Click(*Front(), button == '<' ? "SSCommand3" : "SSCommand1");
+            const std::vector<Message> boxes = Take_Boxes();
+            hours << Cells({2}).left(2) + (boxes == std::vector{Plain("데이터가 없읍니다")} ? "!" : "");
+        }
+        EXPECT_EQ(hours, shown);
+    }
+}
+
+// A day stored again while its chart is behind, with more driving: the chart that comes back draws,
+// reads out and prints what is stored, as a chart opened on it afresh does.
+TEST_F(Chart_Windows, Show_The_Day_As_Stored_When_Coming_Back)
+{
+    for (const Analysis kind : {Analysis::Day_Chart, Analysis::Hour_Chart}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Remove_File(Day_File_Path(key));
+        Db().Execute("DELETE FROM D_D7 WHERE D_F1 = ?", {key.Text()});
+        Store_Driving(510, 1026);
+        QWidget& chart = Preview(kind);
+        Go_To(0.9, kind == Analysis::Day_Chart ? "21 : 36" : "08 : 54 : 00");
+        Open_Analysis(kind);
+        Store_Driving(480, 1086);
+        frame.setCurrentWidget(&chart);
+        const auto looks = [&] {
+            const qsizetype earlier = Printed_Pdfs().size();
+            QStringList texts{Cells({0, 1, 2, 3, 4, 5, 6, 13, 14})};
+            Click(chart, "Command1_3");
+            texts << Pdf(Printed_Pdfs().value(earlier)).Text();
+            return std::pair(Picture().Shapes(), texts);
+        };
+        const auto [drawn, texts] = looks();
+        Preview(kind);
+        Go_To(0.9, kind == Analysis::Day_Chart ? "21 : 36" : "08 : 54 : 00");
+        const auto [fresh_drawn, fresh_texts] = looks();
+        EXPECT_EQ(texts, fresh_texts);
+        EXPECT_TRUE(drawn == fresh_drawn) << "the picture is of the day as it was";
+    }
 }
 
 class Chart_Looks : public Analysis_Test {

@@ -59,9 +59,14 @@ TEST_F(Start_Up, Removes_What_A_Write_Stopped_By_Force_Left_And_Nothing_Else)
         "Start_Up.Saves_A_Setting_With_Nothing_Left_Beside_The_Ini_File", "TAVIK.INI");
     ASSERT_FALSE(killed.isEmpty());
     Restart_With_Folder_Of(killed);
+    // As a transaction stopped by force leaves the backup of a file that it replaced.
+    Put_File("static/0012342403150000077.vkr", "day");
+    Put_File(QDir(g_App_Path).relativeFilePath(Backup_File_Path(Path("static/0012342403150000077.vkr"), 1)),
+             "backup");
     const QStringList left = All_Entries(g_App_Path);
-    const QStringList not_ours{"TAVIK.INI.writing", ".TAVIK.INI.writing~", "TAVIK.INI.AbCdEf", "exp/.a.zip",
-                               "exp/.a.zip.writing.1"};
+    const QStringList not_ours{"TAVIK.INI.writing", ".TAVIK.INI.writing~",  "TAVIK.INI.AbCdEf",
+                               "exp/.a.zip",        "exp/.a.zip.writing.1", "static/.a.undo",
+                               "static/.a.undo0"};
     for (const QString& name : not_ours)
         Put_File(name, "kept");
     g_Cls_DB.reset();
@@ -71,6 +76,7 @@ TEST_F(Start_Up, Removes_What_A_Write_Stopped_By_Force_Left_And_Nothing_Else)
 
     QStringList expected = left;
     EXPECT_TRUE(expected.removeOne(QFileInfo(Work_File_Path(Ini_Path())).fileName()));
+    EXPECT_TRUE(expected.removeOne("static/.0012342403150000077.vkr.undo1"));
     expected << not_ours << "db/tavik.lock";
     expected.sort();
     EXPECT_EQ(All_Entries(g_App_Path), expected);

@@ -17,6 +17,9 @@ using testing::IsEmpty;
 
 const QString pack_file = "CAR001240105DRV002.vkr";
 const QString day_file = "pack/CAR001/240105/240105DRV002.vkr";
+const QString may_trip = "CAR001DRV002240510";
+const QString may_pack_file = "CAR001240510DRV002.vkr";
+const QString may_day_file = "pack/CAR001/240510/240510DRV002.vkr";
 
 class Received_Files : public Window_Test {
 protected:
@@ -45,6 +48,24 @@ protected:
         Save_Row(branch, Table::Drivers, driver, {{2, name}});
         branch.Execute(sql);
         return Read_File(branch.Path());
+    }
+
+    /// A branch's database with the trip of 10 May 2024 at the distance given.
+    QByteArray Branch_Trip(int distance) const
+    {
+        Create_Database(Path("branch.mdb"));
+        Database branch(Path("branch.mdb"));
+        Save_Row(branch, Table::Trips, may_trip, {{8, distance}});
+        return Read_File(branch.Path());
+    }
+
+    /// The stored distances of that trip.
+    static Values Distances()
+    {
+        Values distances;
+        for (const Row& row : Rows(Table::Trips))
+            distances.push_back(row.Field(8));
+        return distances;
     }
 
     QStringList Drivers() const
@@ -203,9 +224,9 @@ protected:
         config.S_IP = server.account.host;
     }
 
-    QStringList Receive()
+    QStringList Receive(int port = 0)
     {
-        Remote_Reception(server.account.port);
+        Remote_Reception(port == 0 ? server.account.port : port);
         return Take_Plain_Messages();
     }
     QStringList On_Server() const { return List_Files(server.Path("한빛_st")); }
@@ -243,6 +264,52 @@ TEST_F(Reception, Replaces_No_File_That_Waits_Here)
     EXPECT_EQ(Read_File(Path("pack/CAR001/240106/240106DRV002.vkr")), "next day");
     EXPECT_EQ(Read_File(Path("pack/CAR001/240107/240107DRV002.vkr")), "period named");
     EXPECT_EQ(Read_File(Path("pack/CAR001/240108/240108DRV002.vkr")), "prefixed");
+}
+
+TEST_F(Reception, Stores_The_Later_Copy_Of_A_Period_Whose_First_Reception_Broke_Off)
+{
+    server.Put("한빛_st/240501240531.zip",
+               Zip({{"240501240531.mdb", Branch_Trip(100)}, {may_pack_file, "first"}}));
+    server.Put("한빛_st/cut.zip", QByteArray(5000, 'x'));
+    EXPECT_THAT(Receive(), ElementsAre("연결실패"));
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+    EXPECT_THAT(Waiting(), ElementsAre("r_240501240531.zip"));
+
+    const Ftp_Server again; // the first one died in mid-file
+    again.Put("한빛_st/240501240531.zip",
+              Zip({{"240501240531.mdb", Branch_Trip(200)}, {may_pack_file, "corrected"}}));
+    config.S_IP = again.account.host;
+    EXPECT_EQ(Receive(again.account.port),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), Values{200});
+    EXPECT_EQ(Read_File(Path(may_day_file)), "corrected");
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(Reception, Stores_A_Database_Received_Later_Over_One_That_Waits_For_An_Archive)
+{
+    server.Put("한빛_st/tavik.mdb", Branch_Trip(300));
+    server.Put("한빛_st/" + may_pack_file, "older");
+    EXPECT_THAT(Receive(), ElementsAre("데이터가 없읍니다"));
+    EXPECT_THAT(Waiting(), ElementsAre(may_pack_file, "tavik.mdb"));
+
+    server.Put("한빛_st/a.zip", Zip({{"CAR001240511DRV002.vkr", "next day"}}));
+    server.Put("한빛_st/tavik.mdb", Branch_Trip(400));
+    server.Put("한빛_st/" + may_pack_file, "newer");
+    EXPECT_EQ(Receive(),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), Values{400});
+    EXPECT_EQ(Read_File(Path(may_day_file)), "newer");
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(Reception, Takes_What_An_Archive_Holds_As_Arrived_With_It)
+{
+    server.Put("한빛_st/a.zip", Zip({{"z.mdb", Branch_Database("000001", "in the archive")}}));
+    server.Put("한빛_st/b.mdb", Branch_Database("000001", "after the archive"));
+    EXPECT_EQ(Receive(),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_THAT(Drivers(), ElementsAre("000001 after the archive"));
 }
 
 TEST_F(Reception, That_Is_Cut_In_Mid_File_Loses_Nothing)

@@ -134,9 +134,10 @@ TEST_F(Archives, That_Cannot_Be_Made_Delete_Nothing)
     expect_both([&] { Make_Folder(Work_File_Path(Path("exp/240301240303.zip"))); }, "압축실패", "압축실패");
     expect_both([&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); }, no_database, no_database);
     expect_both([&] { Remove_File(Export_Database_Path()); }, no_database, no_database);
-    for (const auto& spoil :
-         std::vector<std::function<void()>>{[&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); },
-                                            [] { Remove_File(Export_Database_Path()); }}) {
+    for (const auto& spoil : std::vector<std::function<void()>>{
+             [&] { Put_File("exp/exp.mdb", QByteArray(9000, 'x')); },
+             [] { Remove_File(Export_Database_Path()); },
+             [] { Database(Export_Database_Path()).Execute("DROP TABLE D_D7"); }}) {
         spoil();
         Export<frmPack_export>(1, 3);
         EXPECT_EQ(Take_Boxes(), std::vector{Plain(no_database)});
@@ -240,11 +241,17 @@ TEST_F(Archives, That_Cannot_Be_Read_Or_Stored_Change_Nothing_And_Show_No_Succes
     EXPECT_THAT(Take_Errors(),
                 testing::ElementsAre(Site::DB_RSet_D_D, Site::Database_Tools_Or_Saved_File_Command));
     EXPECT_EQ(All_Rows(), stored);
-    for (const QString& archive :
-         {Path("missing.zip"), Path("other/" + name), Put_File("cut/" + name, bytes.chopped(40)),
-          Put_File("spoilt/" + name, QByteArray(bytes).replace(bytes.size() / 2, 4, "????"))}) {
+    const Site command = Site::Database_Tools_Or_Saved_File_Command;
+    const std::pair<QString, std::vector<Site>> failures[] = {
+        {Path("missing.zip"), {command}},
+        {Path("other/" + name), {Site::DB_RSet_D_D, command}}, // its database has another name
+        {Put_File("cut/" + name, bytes.chopped(40)), {command}},
+        {Put_File("spoilt/" + name, QByteArray(bytes).replace(bytes.size() / 2, 4, "????")), {command}},
+    };
+    for (const auto& [archive, sites] : failures) {
         Import(archive);
-        Expect_Failure({}, Site::Database_Tools_Or_Saved_File_Command);
+        EXPECT_THAT(Take_Boxes(), testing::IsEmpty()) << archive;
+        EXPECT_EQ(Take_Errors(), sites) << archive;
         EXPECT_EQ(All_Rows(), stored) << archive;
     }
     const QString garbled = Put_File("garbled/" + QFileInfo(name).baseName() + ".mdb", QByteArray(9000, 'x'));

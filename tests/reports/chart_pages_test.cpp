@@ -77,30 +77,5 @@ TEST_F(Chart_Pages_Test, The_Hour_Page_Puts_Each_Read_Out_After_Its_Label)
     EXPECT_THAT(Overlapping_Words(Last_Pdf()), testing::IsEmpty());
 }
 
-TEST_F(Chart_Pages_Test, However_A_Page_Ends_The_Geometry_Is_The_Screens_Again)
-{
-    const auto geometry = [] {
-        return std::tuple(g_Cls_DB->Out_Direction, charts::g_Graph_Top, charts::g_Graph_Gap);
-    };
-    Load_Hour();
-    const auto of_hour = geometry();
-    EXPECT_TRUE(Report_Operation_360(hour, {}));
-    EXPECT_EQ(geometry(), of_hour);
-
-    Load_Day();
-    const auto of_day = geometry();
-    g_Cls_DB->Sec_Data.clear();
-    EXPECT_TRUE(Report_Operation(day, {}));
-    EXPECT_EQ(geometry(), of_day);
-    {
-        const Full_Disk full(100);
-        EXPECT_FALSE(Report_Operation(day, {}));
-    }
-    EXPECT_THAT(Take_Errors(), ElementsAre(Site::Report_Operation));
-    EXPECT_THAT(Take_Messages(), ElementsAre("Print Error"));
-    EXPECT_EQ(geometry(), of_day);
-    EXPECT_EQ(Printed_Pdfs().size(), 2);
-}
-
 } // namespace
 } // namespace tavik::reports

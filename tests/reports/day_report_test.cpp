@@ -1,3 +1,4 @@
+#include "charts/geometry.h"
 #include "platform/ini_file.h"
 #include "platform/picture_box.h"
 #include "report_test.h"
@@ -127,7 +128,7 @@ TEST_F(Day_Report_Test, The_Chart_Shows_The_Whole_Day_Whatever_Zoom_Was_Left)
 
     EXPECT_EQ(Printed_Pdfs().size(), 2);
     EXPECT_TRUE(Last_Pdf().Image() == expected);
-    EXPECT_EQ(g_Cls_DB->Zoom_Type, 60);
+    EXPECT_EQ(g_Cls_DB->Zoom_Type, charts::whole_day) << "the screen's own zoom is in force again";
 }
 
 TEST_F(Day_Report_Test, The_Chart_Draws_Its_Traces_With_A_Wide_Pen_On_Paper_Only)

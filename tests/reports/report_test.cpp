@@ -54,7 +54,7 @@ frmReport_DriveDay1& Report_Test::Open_Report(const QString& day)
 {
     Select(day);
     auto& window = Window<frmReport_DriveDay1>();
-    EXPECT_TRUE(window.Show_Selected_Day());
+    window.Show_Selected_Day();
     return window;
 }
 

@@ -4,6 +4,7 @@
 #include "store/fleet.h"
 #include "store/rows.h"
 #include "store/trips.h"
+#include "support/stopped_test.h"
 #include "support/store_test.h"
 
 namespace tavik {
@@ -58,6 +59,23 @@ TEST_F(Writers, A_Second_Reception_Adds_To_The_Morning)
     const auto rows = All_Rows();
     ASSERT_TRUE(Receive(Drive(8 * 60, 4, 96)));
     EXPECT_EQ(All_Rows(), rows);
+}
+
+TEST_F(Writers, Stopped_Before_A_Day_File_Is_Replaced_Leave_Nothing_Beside_It_Once_Received_Again)
+{
+    const QString day_file = "pack/001234/240315/240315000077.vkr";
+    const QString killed =
+        Kill_Before_Renaming_Onto("Writers.A_Second_Reception_Adds_To_The_Morning", day_file);
+    ASSERT_FALSE(killed.isEmpty());
+    EXPECT_THAT(All_Entries(killed + "/pack/001234/240315"), testing::SizeIs(testing::Gt(1)));
+    Restart_With_Folder_Of(killed);
+    const auto rows = All_Rows();
+    const QByteArray seconds = Read_File(Path(day_file));
+
+    ASSERT_TRUE(Receive(Drive(8 * 60, 4, 96)));
+    EXPECT_EQ(All_Rows(), rows);
+    EXPECT_EQ(Read_File(Path(day_file)), seconds);
+    EXPECT_THAT(All_Entries(Path("pack/001234/240315")), testing::ElementsAre("240315000077.vkr"));
 }
 
 TEST_F(Writers, One_Cars_Limit_Never_Reaches_Another)

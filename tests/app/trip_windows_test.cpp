@@ -11,24 +11,33 @@
 #include "pack/cls_io.h"
 #include "pack/frmpack_read1.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/picture_box.h"
 #include "sample/analyzer_simulator.h"
 #include "sample/sample_fleet.h"
+#include "sample/stick_image.h"
 #include "statistics/frm_daydrive.h"
-#include "statistics_test.h"
+#include "store/day_files.h"
+#include "store/rows.h"
+#include "store/schema.h"
+#include "store/trips.h"
+#include "support/driving.h"
 #include "support/pdf.h"
 #include "support/screenshot.h"
+#include "support/window_test.h"
 
 #include <QLineEdit>
 
-// Windows open side by side, each on its own trip: whatever another window loads or brings to the front,
-// the one brought to the front shows, reads out and prints the trip that it drew, and nothing of another.
+// Windows open side by side, each on its own trip: whatever another window loads, stores, fails to find or
+// brings to the front, the one brought to the front draws, reads out and prints its own trip as it is
+// stored then, and nothing of another.
 
-namespace tavik::statistics {
+namespace tavik {
 namespace {
 
 using namespace analysis;
+using namespace statistics;
 
 constexpr int day_link = 12;
 constexpr int hour_link = 13;
@@ -82,12 +91,12 @@ std::vector<int> Curve(const QImage& page, Colour colour)
     return tops;
 }
 
-class Own_Trip;
+class Side_By_Side;
 
 /// A window that shows one trip, and how the user gets it on car `car` of the day.
 struct Shown_Window {
     const char* name;
-    QWidget& (*open)(Own_Trip& test, int car);
+    QWidget& (*open)(Side_By_Side& test, int car);
     const char* print_button;
     void (*step)(QWidget& window);
     /// Zooms in with an option and then with a right click, if the window zooms.
@@ -99,7 +108,7 @@ struct Opener {
     const char* name;
     /// The windows that it fills or draws into.
     QStringList windows;
-    void (*open)(Own_Trip& test, int car);
+    void (*open)(Side_By_Side& test, int car);
 };
 
 struct Pair {
@@ -107,24 +116,27 @@ struct Pair {
     int opener;
 };
 
-class Own_Trip : public Statistics_Test, public testing::WithParamInterface<Pair> {
+class Side_By_Side : public Window_Test, public testing::WithParamInterface<Pair> {
 public:
     static const std::vector<Shown_Window>& Shown_Windows();
     static const std::vector<Opener>& Openers();
 
 protected:
-    Own_Trip()
+    /// The two cars differ in RPM coefficient, fuel rate and speed limit.
+    Side_By_Side()
     {
         fleet.Store();
-        Save_Row(Db(), Table::Cars, fleet.Key(0, 0).car, {{5, "4.25"}});
-        Save_Row(Db(), Table::Cars, fleet.Key(1, 0).car, {{5, "2.0"}, {10, "60"}});
-        Write_Ini("DEVICES", "COM2", analyzer.Device());
+        Save_Row(Db(), Table::Cars, fleet.Key(0, 0).car, {{5, "4.25"}, {7, "8.5"}});
+        Save_Row(Db(), Table::Cars, fleet.Key(1, 0).car, {{5, "2.0"}, {7, "3.0"}, {10, "60"}});
         g_Clock.sleep = [this](std::chrono::milliseconds time) {
             now = now.addMSecs(time.count());
-            analyzer.Pass(time);
+            if (analyzer)
+                analyzer->Pass(time);
         };
     }
-    ~Own_Trip() override { pack::g_Cls_IO.Disconnect(); }
+    ~Side_By_Side() override { pack::g_Cls_IO.Disconnect(); }
+
+    Grid& Front_Grid() { return Control<Grid>(*Front(), "VSFlexGrid1"); }
 
     /// As an analysis that picks the car's driver over the fleet's two days leaves the selection.
     void Select_Period(int car)
@@ -175,8 +187,11 @@ protected:
     /// those of `days` again.
     void Read_Pack(const std::optional<std::pair<QDate, QDate>>& days = {})
     {
-        if (!analyzer.pack)
-            analyzer.pack.emplace(Recording::Sample(QDate(2024, 3, 11), 2));
+        if (!analyzer) {
+            analyzer.emplace();
+            Write_Ini("DEVICES", "COM2", analyzer->Device());
+            analyzer->pack.emplace(Recording::Sample(QDate(2024, 3, 11), 2));
+        }
         const bool is_connected = Find_Window<pack::frmPack_Read1>() != nullptr;
         QWidget& window = Open<pack::frmPack_Read1>();
         if (!is_connected) {
@@ -238,10 +253,55 @@ protected:
         auto& list = Open<Frm_oversp>();
         list.Fill(fleet.Key(car, 0));
         auto& grid = Control<Grid>(list, "VSFlexGrid1");
-        for (int row = grid.Fixed_Rows(); row < grid.Rows() && Front() == &list; ++row)
+        for (int row = grid.Fixed_Rows(); row < grid.Rows(); ++row)
             if (grid.Text(row, 1).size() > 5)
-                Click_Cell(grid, row, 1);
-        ASSERT_EQ(Front()->objectName(), "frmReport_SecOperation");
+                return Click_Cell(grid, row, 1);
+        FAIL() << "no event with a second";
+    }
+
+    void Remove_Day_File(int car) { Remove_File(Day_File_Path(fleet.Key(car, 0))); }
+    void Remove_Distances(int car)
+    {
+        Db().Execute("DELETE FROM D_D7 WHERE D_F1 = ?", {fleet.Key(car, 0).Text()});
+    }
+    void Expect_No_Data()
+    {
+        EXPECT_THAT(Take_Boxes(), testing::ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+    }
+
+    /// Receives a 101 stick that holds the car's first day again, with an hour more of steady driving after
+    /// its end.
+    void Receive_An_Hour_More(int car)
+    {
+        const Trip_Key key = fleet.Key(car, 0);
+        const QString end_before = Load_Trip_Summary(Db(), key)->end_time;
+        Driven_Day day = Drive_Sample_Day(key.day.toUInt() * 1009 + car);
+        const int first = std::min(Running_Minutes(day).back() + 30, minutes_per_day - 61);
+        for (int second = 0; second < seconds_per_hour; ++second) {
+            const int speed = std::min({40, 2 * second, 2 * (seconds_per_hour - 1 - second)});
+            day.seconds.Speeds()[first * 60 + second] = speed;
+            day.seconds.Engine()[first * 60 + second] = speed > 0 ? 8 : 0;
+            day.metres[first + second / 60] = 660;
+        }
+        Recording recording{.car = key.car, .driver = key.driver};
+        recording.days[fleet.first_day] = day;
+        Stick_Image::Rxn_101(recording).Write_To(Path("stick"));
+        Write_Ini("DEVICES", "DRIVES", "stick");
+        QWidget& window = Open<pack::frmPack_Read1>();
+        Click(window, "SSOption2");
+        bool is_received = false;
+        for (int press = 0; press < 2 && !is_received; ++press) {
+            Click(window, "Cmd_Save");
+            is_received = Take_Plain_Messages().contains("수신완료");
+        }
+        EXPECT_TRUE(is_received);
+        EXPECT_GT(Load_Trip_Summary(Db(), key)->end_time, end_before);
+    }
+
+    /// Brings a window of the other car to the front.
+    void Show_Other_Trip(const QWidget& window)
+    {
+        Preview(window.objectName() == "frmReport_Operation" ? Analysis::Hour_Chart : Analysis::Day_Chart, 1);
     }
 
     /// Every picture of the window, in the middle.
@@ -291,38 +351,48 @@ protected:
         if (shown.step) {
             shown.step(window);
             looks.shown_after_step = Shown_Texts(window);
+            std::vector<Drawing> pictures;
+            for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
+                pictures.push_back(picture->Shapes());
+            Show_Other_Trip(window);
+            frame.setCurrentWidget(&window);
+            EXPECT_EQ(Shown_Texts(window), looks.shown_after_step) << "after its own step and back";
+            for (const Picture_Box* picture : window.findChildren<Picture_Box*>())
+                EXPECT_TRUE(picture->Shapes() == pictures.at(0))
+                    << "its own step is drawn another way when back";
         }
         return looks;
     }
 
     const Sample_Fleet fleet{.cars = 2, .days = 2};
-    Analyzer_Simulator analyzer;
+    /// Only for the openers that read a pack.
+    std::optional<Analyzer_Simulator> analyzer;
 };
 
-const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
+const std::vector<Shown_Window>& Side_By_Side::Shown_Windows()
 {
     static const std::vector<Shown_Window> windows{
         {"frmReport_Operation",
-         [](Own_Trip& test, int car) -> QWidget& {
+         [](Side_By_Side& test, int car) -> QWidget& {
              return Onto_Driving(test.Preview(Analysis::Day_Chart, car));
          },
          "Command1_3", [](QWidget& window) { Press(window, Qt::Key_PageUp); }, Zoom_In},
         {"frmReport_SecOperation",
-         [](Own_Trip& test, int car) -> QWidget& {
+         [](Side_By_Side& test, int car) -> QWidget& {
              return Onto_Driving(test.Preview(Analysis::Hour_Chart, car));
          },
          "Command1_3", [](QWidget& window) { Click(window, "SSCommand1"); }, Zoom_In},
         {"frmReport_DriveDay1",
-         [](Own_Trip& test, int car) -> QWidget& { return test.Preview(Analysis::Daily_Report, car); },
+         [](Side_By_Side& test, int car) -> QWidget& { return test.Preview(Analysis::Daily_Report, car); },
          "Command1_3", nullptr},
         {"Frm_oversp",
-         [](Own_Trip& test, int car) -> QWidget& {
+         [](Side_By_Side& test, int car) -> QWidget& {
              Click(test.Preview(Analysis::Day_Chart, car), "Command1_1");
              return *test.Front();
          },
          "Command5", nullptr},
         {"frmReport_QuickBrake",
-         [](Own_Trip& test, int car) -> QWidget& {
+         [](Side_By_Side& test, int car) -> QWidget& {
              if (auto* earlier = Find_Window<frmReport_QuickBrake>())
                  earlier->close();
              test.Load_Trip_With_Brakes(car);
@@ -330,51 +400,100 @@ const std::vector<Shown_Window>& Own_Trip::Shown_Windows()
          },
          "Command1_0", [](QWidget& window) { Press(window, Qt::Key_PageUp); }},
         {"frmReport_DayAVG",
-         [](Own_Trip& test, int car) -> QWidget& { return test.Open_Marks<frmReport_DayAVG>(car); },
+         [](Side_By_Side& test, int car) -> QWidget& { return test.Open_Marks<frmReport_DayAVG>(car); },
          "Command1_0", nullptr},
         {"frmReport_AvgDay",
-         [](Own_Trip& test, int car) -> QWidget& { return test.Open_Marks<frmReport_AvgDay>(car); },
+         [](Side_By_Side& test, int car) -> QWidget& { return test.Open_Marks<frmReport_AvgDay>(car); },
          "Command1_0", nullptr},
     };
     return windows;
 }
 
-const std::vector<Opener>& Own_Trip::Openers()
+const std::vector<Opener>& Side_By_Side::Openers()
 {
     static const std::vector<Opener> openers{
         {"Hour_Chart_Kind",
          {"frmReport_SecOperation"},
-         [](Own_Trip& test, int car) { test.Preview(Analysis::Hour_Chart, car); }},
+         [](Side_By_Side& test, int car) { test.Preview(Analysis::Hour_Chart, car); }},
         {"Day_Chart_Kind",
          {"frmReport_Operation"},
-         [](Own_Trip& test, int car) { test.Preview(Analysis::Day_Chart, car); }},
+         [](Side_By_Side& test, int car) { test.Preview(Analysis::Day_Chart, car); }},
         {"Daily_Report_Kind",
          {"frmReport_DriveDay1"},
-         [](Own_Trip& test, int car) { test.Preview(Analysis::Daily_Report, car); }},
+         [](Side_By_Side& test, int car) { test.Preview(Analysis::Daily_Report, car); }},
         {"Status_Day_Link",
          {"frmReport_Operation"},
-         [](Own_Trip& test, int car) { test.Follow_Status_Link(car, day_link); }},
+         [](Side_By_Side& test, int car) { test.Follow_Status_Link(car, day_link); }},
         {"Status_Hour_Link",
          {"frmReport_SecOperation"},
-         [](Own_Trip& test, int car) { test.Follow_Status_Link(car, hour_link); }},
+         [](Side_By_Side& test, int car) { test.Follow_Status_Link(car, hour_link); }},
         {"Event_Row",
          {"Frm_oversp", "frmReport_SecOperation"},
-         [](Own_Trip& test, int car) { test.Follow_Event(car); }},
+         [](Side_By_Side& test, int car) {
+             test.Follow_Event(car);
+             ASSERT_EQ(test.Front()->objectName(), "frmReport_SecOperation");
+         }},
         {"Per_Second_Button",
          {"frmReport_Operation", "frmReport_SecOperation"},
-         [](Own_Trip& test, int car) {
+         [](Side_By_Side& test, int car) {
              Click(Onto_Driving(test.Preview(Analysis::Day_Chart, car)), "Command2");
          }},
         {"Hour_Steps",
          {"frmReport_SecOperation"},
-         [](Own_Trip& test, int car) { Click(test.Preview(Analysis::Hour_Chart, car), "SSCommand1"); }},
+         [](Side_By_Side& test, int car) { Click(test.Preview(Analysis::Hour_Chart, car), "SSCommand1"); }},
         {"Day_Steps",
          {"frmReport_Operation"},
-         [](Own_Trip& test, int car) { Press(test.Preview(Analysis::Day_Chart, car), Qt::Key_PageUp); }},
-        {"Pack_Read", {"frmPack_Read1"}, [](Own_Trip& test, int) { test.Read_Pack(); }},
+         [](Side_By_Side& test, int car) { Press(test.Preview(Analysis::Day_Chart, car), Qt::Key_PageUp); }},
+        {"Pack_Read", {"frmPack_Read1"}, [](Side_By_Side& test, int) { test.Read_Pack(); }},
+        {"Stick_With_An_Hour_More_Of_The_Shown_Day",
+         {"frmPack_Read1"},
+         [](Side_By_Side& test, int) { test.Receive_An_Hour_More(0); }},
+        {"Hour_Chart_Kind_Without_Data",
+         {},
+         [](Side_By_Side& test, int car) {
+             test.Remove_Day_File(car);
+             test.Preview(Analysis::Hour_Chart, car);
+             test.Expect_No_Data();
+         }},
+        {"Day_Chart_Kind_Without_Data",
+         {},
+         [](Side_By_Side& test, int car) {
+             test.Remove_Distances(car);
+             test.Preview(Analysis::Day_Chart, car);
+             test.Expect_No_Data();
+         }},
+        {"Daily_Report_Kind_Without_Data",
+         {},
+         [](Side_By_Side& test, int car) {
+             test.Remove_Distances(car);
+             test.Preview(Analysis::Daily_Report, car);
+             test.Expect_No_Data();
+         }},
+        {"Status_Hour_Link_Without_Data",
+         {},
+         [](Side_By_Side& test, int car) {
+             test.Remove_Day_File(car);
+             test.Follow_Status_Link(car, hour_link);
+             test.Expect_No_Data();
+         }},
+        {"Event_Row_Without_Data",
+         {"Frm_oversp"},
+         [](Side_By_Side& test, int car) {
+             test.Remove_Day_File(car);
+             test.Follow_Event(car);
+             test.Expect_No_Data();
+         }},
+        {"Per_Second_Button_Without_Data",
+         {"frmReport_Operation"},
+         [](Side_By_Side& test, int car) {
+             QWidget& day_chart = Onto_Driving(test.Preview(Analysis::Day_Chart, car));
+             test.Remove_Day_File(car);
+             Click(day_chart, "Command2");
+             test.Expect_No_Data();
+         }},
         {"Pack_Day_Graphs",
          {"frmPack_print", "frmReport_Operation"},
-         [](Own_Trip& test, int car) {
+         [](Side_By_Side& test, int car) {
              QWidget& window = Open<frmPack_print>();
              Enter_Date(window, "TDBDate1_0", test.fleet.first_day);
              Enter_Date(window, "TDBDate1_1", test.fleet.first_day.addDays(1));
@@ -386,12 +505,18 @@ const std::vector<Opener>& Own_Trip::Openers()
     return openers;
 }
 
-TEST_P(Own_Trip, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
+TEST_P(Side_By_Side, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
 {
     const Shown_Window& shown = Shown_Windows().at(GetParam().shown);
     const Opener& opener = Openers().at(GetParam().opener);
     const int car_a = 0;
     const int car_b = 1;
+    QWidget* window = &shown.open(*this, car_a);
+    opener.open(*this, car_b);
+    ASSERT_NE(Front(), window);
+    frame.setCurrentWidget(window);
+    const Looks after_opener = Look_At(*window, shown, QString(shown.name) + "_after_" + opener.name);
+    // What a window opened afresh on the trip as it is stored now shows.
     const Looks expected = Look_At(shown.open(*this, car_a), shown, QString(shown.name) + "_fresh");
     const auto expect_as_fresh = [&](const Looks& looks) {
         EXPECT_EQ(looks.shown, expected.shown);
@@ -407,16 +532,14 @@ TEST_P(Own_Trip, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
         EXPECT_EQ(looks.shown_after_step, expected.shown_after_step);
     };
 
-    QWidget* window = &shown.open(*this, car_a);
-    opener.open(*this, car_b);
-    ASSERT_NE(Front(), window);
-    frame.setCurrentWidget(window);
     {
         SCOPED_TRACE("another trip loaded after the window's own");
-        expect_as_fresh(Look_At(*window, shown, QString(shown.name) + "_after_" + opener.name));
+        expect_as_fresh(after_opener);
     }
+    if (opener.windows.isEmpty())
+        return;
 
-    // The other windows still open come to the front in between, which loads nothing new.
+    // The other windows still open come to the front in between.
     window = &shown.open(*this, car_a);
     for (const QString& name : opener.windows)
         if (auto* other = frame.findChild<QWidget*>(name))
@@ -431,9 +554,9 @@ TEST_P(Own_Trip, The_Window_In_Front_Shows_And_Prints_Its_Own_Trip)
 std::vector<Pair> All_Pairs()
 {
     std::vector<Pair> pairs;
-    for (int shown = 0; shown < std::ssize(Own_Trip::Shown_Windows()); ++shown)
-        for (int opener = 0; opener < std::ssize(Own_Trip::Openers()); ++opener)
-            if (!Own_Trip::Openers()[opener].windows.contains(Own_Trip::Shown_Windows()[shown].name))
+    for (int shown = 0; shown < std::ssize(Side_By_Side::Shown_Windows()); ++shown)
+        for (int opener = 0; opener < std::ssize(Side_By_Side::Openers()); ++opener)
+            if (!Side_By_Side::Openers()[opener].windows.contains(Side_By_Side::Shown_Windows()[shown].name))
                 pairs.push_back({shown, opener});
     return pairs;
 }
@@ -441,13 +564,15 @@ std::vector<Pair> All_Pairs()
 std::string Pair_Name(const testing::TestParamInfo<Pair>& info)
 {
     return QString("%1_After_%2")
-        .arg(Own_Trip::Shown_Windows()[info.param.shown].name, Own_Trip::Openers()[info.param.opener].name)
+        .arg(Side_By_Side::Shown_Windows()[info.param.shown].name,
+             Side_By_Side::Openers()[info.param.opener].name)
         .toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Every_Window_With_Every_Opener, Own_Trip, testing::ValuesIn(All_Pairs()), Pair_Name);
+INSTANTIATE_TEST_SUITE_P(Every_Window_With_Every_Opener, Side_By_Side, testing::ValuesIn(All_Pairs()),
+                         Pair_Name);
 
-class Pack_Values : public Own_Trip {
+class Pack_Values : public Side_By_Side {
 protected:
     QString Printed(QWidget& window, const QString& button)
     {
@@ -492,4 +617,4 @@ TEST_F(Pack_Values, Name_Only_The_Trips_That_The_Pack_Gave)
 }
 
 } // namespace
-} // namespace tavik::statistics
+} // namespace tavik

@@ -1,10 +1,10 @@
-#include "analysis/zoom.h"
+#include "charts/zoom.h"
 
 #include "charts/geometry.h"
 
 #include <algorithm>
 
-namespace tavik::analysis {
+namespace tavik::charts {
 namespace {
 
 using Source = Zoom_Request::Source;
@@ -16,7 +16,7 @@ int Lead(Zoom shown, int at, const Zoom_Request& request, int whole)
     if (request.length == 1)
         return is_option ? 0 : request.source == Source::Left_Half ? 1 : -1;
     if (request.length == 2)
-        return at == shown.first || (is_option && whole == charts::whole_hour) ? 1 : 0;
+        return at == shown.first || (is_option && whole == whole_hour) ? 1 : 0;
     return (request.length - 1) / 2;
 }
 
@@ -28,4 +28,4 @@ Zoom Next_Zoom(Zoom shown, const Zoom_Request& request, int whole)
     return {std::clamp(at - Lead(shown, at, request, whole), 0, whole - request.length), request.length};
 }
 
-} // namespace tavik::analysis
+} // namespace tavik::charts

@@ -1,8 +1,8 @@
-#include "analysis/zoom.h"
+#include "charts/zoom.h"
 
 #include <gtest/gtest.h>
 
-namespace tavik::analysis {
+namespace tavik::charts {
 namespace {
 
 TEST(Zoom, Follows_Right_Clicks_And_Options_Within_The_Chart)
@@ -31,4 +31,4 @@ TEST(Zoom, Follows_Right_Clicks_And_Options_Within_The_Chart)
 }
 
 } // namespace
-} // namespace tavik::analysis
+} // namespace tavik::charts

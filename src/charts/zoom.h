@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tavik::analysis {
+namespace tavik::charts {
 
 /// A stretch of a chart's time: in hours of the day, or in minutes of the hour.
 struct Zoom {
@@ -25,4 +25,4 @@ struct Zoom_Request {
 /// pointed at. A right click in a short one moves it back or on by one.
 Zoom Next_Zoom(Zoom shown, const Zoom_Request& request, int whole);
 
-} // namespace tavik::analysis
+} // namespace tavik::charts
