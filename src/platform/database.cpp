@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include "platform/error.h"
+#include "platform/transaction.h"
 
 #include <QUrl>
 #include <sqlite3.h>
@@ -123,6 +124,9 @@ Record_Set::Iterator Record_Set::begin()
 
 Database::Database(const QString& path, Access access) : m_path(path)
 {
+    // Before the rows' journal is rolled back, which tells whether the files' changes must be too.
+    if (access == Access::Read_Write)
+        Recover_Files_Of(path);
     sqlite3* connection = nullptr;
     const QByteArray name = access == Access::Immutable
                                 ? "file:" + QUrl::toPercentEncoding(path) + "?immutable=1"

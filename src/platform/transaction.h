@@ -32,4 +32,9 @@ private:
     bool m_is_committed = false;
 };
 
+/// Undoes what the transactions of a program that was stopped left in the files of `database`: files that
+/// it wrote for rows that were not committed are put back as they were, and every work file and backup it
+/// left goes. Opening the database for writing does this.
+void Recover_Files_Of(const QString& database);
+
 } // namespace tavik

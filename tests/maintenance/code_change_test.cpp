@@ -2,6 +2,7 @@
 #include "maintenance_test.h"
 #include "store/day_files.h"
 #include "store/trips.h"
+#include "support/stopped_test.h"
 
 #include <QDirIterator>
 
@@ -125,6 +126,20 @@ TEST_F(Codes, An_Interrupted_Change_Can_Be_Repeated)
     EXPECT_EQ(Change("001001 000101", "009000 000101"), done);
     EXPECT_EQ(Keys().filter("009000").size(), 2);
     EXPECT_EQ(Files().size(), 9U);
+}
+
+TEST_F(Codes, Stopped_Before_The_Last_Day_File_Is_In_Place_Leave_The_Folder_As_Before_Once_Started_Again)
+{
+    const auto files_before = Files();
+    const QString killed = Kill_Before_Renaming_Onto("Codes.Change_In_Rows_And_Day_Files_Of_The_Period",
+                                                     "pack/O'1234/240303/240303000102.vkr");
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    EXPECT_TRUE(Keys().filter("O'").isEmpty());
+    // Neither the copy already in place nor the work file of the next one stays without its trip.
+    EXPECT_TRUE(Files() == files_before) << All_Entries(Path("pack")).join(' ').toStdString();
+    EXPECT_EQ(Change("001001 000101", "O'1234 000102"), done);
+    EXPECT_EQ(Keys().filter("O'").size(), 2);
 }
 
 TEST_F(Codes, Picking_The_Old_Car_Proposes_It_As_The_New)
