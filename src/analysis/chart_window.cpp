@@ -39,10 +39,7 @@ void Chart_Window::Lay_Out(const std::vector<std::vector<Read_Out>>& rows, std::
     zoom_bar->addWidget(hint);
 
     QPushButton* print = Make_Button("Command1_3", Text::Print, "print");
-    On_Click(print, Site::Chart_Window_Command, [this] {
-        Print_Page();
-        Put_Back_Screen();
-    });
+    On_Click(print, Site::Chart_Window_Command, [this] { Print_And_Put_Back([this] { Print_Page(); }); });
     buttons.insert(buttons.end(), {Stretch{}, print, Make_Exit_Button("Command1_4", this)});
     Graph_Window::Lay_Out(rows, buttons, zoom_bar);
 }

@@ -119,8 +119,8 @@ bool frmReport_Operation::Print_Behind()
     Load_Behind(Own_Trip::Day());
     if (g_Cls_DB->StartDay.isEmpty())
         throw Error(QString("The trip %1 could not be loaded").arg(g_Cls_Report->Key().Text()));
-    const bool is_printed = reports::Report_Operation(*Picture2, Read_Outs());
-    Put_Back_Screen();
+    bool is_printed = false;
+    Print_And_Put_Back([&] { is_printed = reports::Report_Operation(*Picture2, Read_Outs()); });
     return is_printed;
 }
 

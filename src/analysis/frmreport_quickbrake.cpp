@@ -79,10 +79,7 @@ frmReport_QuickBrake::frmReport_QuickBrake()
         Guard(Site::Quick_Brake_Mouse_Up, [&] { Picture2_MouseUp(button, x, y); });
     });
     QPushButton* print = Make_Main_Button("Command1_0", Text::Print, "print");
-    On_Click(print, Site::Quick_Brake_Command, [this] {
-        Print_Page();
-        Put_Back_Screen();
-    });
+    On_Click(print, Site::Quick_Brake_Command, [this] { Print_And_Put_Back([this] { Print_Page(); }); });
     QLabel* hint = Make_Label("Keys_Hint", Text::Quick_Brake_Keys);
     hint->setEnabled(false);
     Lay_Out({{{car_cell, Text::Car_Code, 2},

@@ -57,10 +57,7 @@ Marks_Window::Marks_Window(const QString& name, const QString& caption)
 void Marks_Window::Form_Load(const std::vector<std::vector<Read_Out>>& rows, Site load, Site print)
 {
     QPushButton* button = Make_Main_Button("Command1_0", Text::Print, "print");
-    On_Click(button, print, [this] {
-        Print_Page();
-        Put_Back_Screen();
-    });
+    On_Click(button, print, [this] { Print_And_Put_Back([this] { Print_Page(); }); });
     QLabel* hint = Make_Label("Print_Hint", Text::Graph_Is_Printed);
     hint->setEnabled(false);
     Lay_Out(rows, {hint, Stretch{}, button, Make_Exit_Button("Command1_1", this)});

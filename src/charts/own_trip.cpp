@@ -87,6 +87,17 @@ void Trip_Window::Load_Own() const
         m_own->Put_Back(m_picture);
 }
 
+void Trip_Window::Print_And_Put_Back(const std::function<void()>& print) const
+{
+    try {
+        print();
+    } catch (...) {
+        Put_Back_Screen();
+        throw;
+    }
+    Put_Back_Screen();
+}
+
 void Trip_Window::Put_Back_Screen() const
 {
     if (m_own)

@@ -6,6 +6,7 @@
 #include "shell/report_selection.h"
 #include "store/trip_state.h"
 
+#include <functional>
 #include <optional>
 
 // What a window that shows a trip owns of the state that all windows share. The trip state, the selection,
@@ -74,11 +75,13 @@ protected:
     void Own_Zoom(Zoom zoom);
     /// What coming to the front does, for a window that acts behind the one in front.
     void Load_Own() const;
-    /// After a print, which measures and zooms its paper.
-    void Put_Back_Screen() const;
+    /// Runs `print`, which measures and zooms its paper, and puts the screen's state back however the
+    /// print ends.
+    void Print_And_Put_Back(const std::function<void()>& print) const;
 
 private:
     void Put_Back() const final { Load_Own(); }
+    void Put_Back_Screen() const;
 
     std::optional<Own_Trip> m_own;
     Drawing_Target* m_picture = nullptr;

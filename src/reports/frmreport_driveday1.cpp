@@ -158,8 +158,10 @@ void frmReport_DriveDay1::closeEvent(QCloseEvent* event)
 void frmReport_DriveDay1::Print()
 {
     m_grids.Copy_For_Printing();
-    Report_Drive_Day(*m_picture, m_remarks->toPlainText(), m_grids.Shown_Distance(), m_grids.Shown_Work());
-    Put_Back_Screen();
+    Print_And_Put_Back([this] {
+        Report_Drive_Day(*m_picture, m_remarks->toPlainText(), m_grids.Shown_Distance(),
+                         m_grids.Shown_Work());
+    });
 }
 
 } // namespace tavik::reports
