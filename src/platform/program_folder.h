@@ -15,8 +15,9 @@ QString Folder_Path(Folder folder);
 QString File_Path(Folder folder, const QString& name);
 void Create_Program_Folders();
 /// Removes the work files that writes stopped by force left in the program folder and in each of its
-/// folders. Those of a day file lie deeper and go when it is next written: that tree is too large to walk
-/// at every start.
+/// folders. Those of a day file lie deeper, as that tree is too large to walk at every start: the log of
+/// the transaction that wrote it removes them when its database is next opened, and the next write of the
+/// file removes any other.
 void Remove_Work_Files_Left_Behind();
 
 QString Ini_Path();

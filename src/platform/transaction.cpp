@@ -37,7 +37,9 @@ QString File_Log_Path(const QString& database)
 void Append_To_Log(const QString& database, const QString& line)
 {
     QFile log(File_Log_Path(database));
-    if (!log.open(QIODevice::Append) || log.write((line + '\n').toUtf8()) < 0 || !log.flush())
+    // A transaction's first file starts the log afresh: no line of another may be undone with its own.
+    const auto mode = g_logged_databases.contains(database) ? QIODevice::Append : QIODevice::Truncate;
+    if (!log.open(QIODevice::WriteOnly | mode) || log.write((line + '\n').toUtf8()) < 0 || !log.flush())
         throw Error(log.fileName() + ": " + log.errorString());
     g_logged_databases.insert(database);
 }
