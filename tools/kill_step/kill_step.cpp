@@ -48,12 +48,12 @@
 #include <random>
 #include <stdio_ext.h>
 #include <string>
-#include <utility>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -397,7 +397,8 @@ std::string Shadow_Of(Unsynced& state, const std::string& path)
         return {};
     const std::string folder = std::string(home->real[0] ? home->real : home->given) + ".unsynced";
     syscall(SYS_mkdirat, AT_FDCWD, folder.c_str(), 0755);
-    const std::string shadow = folder + '/' + std::to_string(getpid()) + '.' + std::to_string(++state.shadows);
+    const std::string shadow =
+        folder + '/' + std::to_string(getpid()) + '.' + std::to_string(++state.shadows);
     if (syscall(SYS_linkat, AT_FDCWD, path.c_str(), AT_FDCWD, shadow.c_str(), 0) != 0)
         return {};
     return shadow;
@@ -424,13 +425,15 @@ void Change::After(bool succeeded, int fd)
     case created:
         if (existed)
             break;
-        state.changes.push_back(
-            {.kind = Entry_Change::created, .order = ++state.order, .path = path, .folders = {Folder_Of(path)}});
+        state.changes.push_back({.kind = Entry_Change::created,
+                                 .order = ++state.order,
+                                 .path = path,
+                                 .folders = {Folder_Of(path)}});
         // A new file holds nothing until it is synced.
         if (fd >= 0)
             Track(state, fd);
-        else if (const int own = static_cast<int>(syscall(SYS_openat, AT_FDCWD, path.c_str(),
-                                                           O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        else if (const int own = static_cast<int>(
+                     syscall(SYS_openat, AT_FDCWD, path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
                  own >= 0) {
             if (!Is_Folder(path))
                 Track(state, own);
@@ -481,8 +484,9 @@ Change Writes(int fd, off_t at, size_t length)
             const int flags = static_cast<int>(syscall(SYS_fcntl, fd, F_GETFL));
             struct stat status {};
             syscall(SYS_fstat, fd, &status);
-            at = (flags >= 0 && (flags & O_APPEND) != 0) ? status.st_size
-                                                          : static_cast<off_t>(syscall(SYS_lseek, fd, 0, SEEK_CUR));
+            at = (flags >= 0 && (flags & O_APPEND) != 0)
+                     ? status.st_size
+                     : static_cast<off_t>(syscall(SYS_lseek, fd, 0, SEEK_CUR));
         }
         Keep_Blocks(*file, at, at + static_cast<off_t>(length));
     }
@@ -534,7 +538,8 @@ Change Opens(int directory, const char* path, bool creates, bool truncates)
     const std::string absolute = Absolute(directory, path);
     const bool existed = Exists(absolute);
     if (existed && truncates)
-        if (const int fd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, absolute.c_str(), O_RDONLY | O_CLOEXEC));
+        if (const int fd =
+                static_cast<int>(syscall(SYS_openat, AT_FDCWD, absolute.c_str(), O_RDONLY | O_CLOEXEC));
             fd >= 0) {
             Changes_Any(fd);
             syscall(SYS_close, fd);
@@ -544,7 +549,8 @@ Change Opens(int directory, const char* path, bool creates, bool truncates)
 
 Change Opens_Stream(const char* path, const char* mode)
 {
-    const bool writes = mode != nullptr && (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr);
+    const bool writes =
+        mode != nullptr && (std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr);
     return Opens(AT_FDCWD, path, writes, mode != nullptr && std::strchr(mode, 'w') != nullptr);
 }
 
@@ -578,7 +584,8 @@ Change Renames(int from_directory, const char* from, int to_directory, const cha
         return {};
     Change change(Change::renamed, Absolute(from_directory, from), Absolute(to_directory, to));
     const Inside inside;
-    struct stat source {}, target {};
+    struct stat source {
+    }, target{};
     if (lstat(change.to.c_str(), &target) == 0 && !S_ISDIR(target.st_mode) &&
         (lstat(change.path.c_str(), &source) != 0 || source.st_ino != target.st_ino)) {
         Unsynced& state = Unsynced_State();
@@ -627,7 +634,8 @@ void Put_Back(const Unsynced_File& file, std::mt19937& chance, bool in_part)
             syscall(SYS_pwrite64, file.fd, bytes.data(), bytes.size(), block * block_size);
     // Blocks that the file did not have at its sync: in part, those lost read as zeros.
     if (in_part)
-        for (off_t at = (file.synced_size + block_size - 1) / block_size * block_size; at < length; at += block_size)
+        for (off_t at = (file.synced_size + block_size - 1) / block_size * block_size; at < length;
+             at += block_size)
             if (chance() % 2 == 0) {
                 const std::string zeros(static_cast<size_t>(std::min(block_size, length - at)), '\0');
                 syscall(SYS_pwrite64, file.fd, zeros.data(), zeros.size(), at);
@@ -1020,7 +1028,7 @@ int Descriptor_Of(Result result)
         return done;                                                                                         \
     }
 
-#define DEFINE_COUNTED_WITH_EXTRA(result, name, parameters, last, type, wanted, arguments, step, change,      \
+#define DEFINE_COUNTED_WITH_EXTRA(result, name, parameters, last, type, wanted, arguments, step, change,     \
                                   failure)                                                                   \
     result name(PARAMETERS parameters, ...)                                                                  \
     {                                                                                                        \
