@@ -1,5 +1,7 @@
 // Does one piece of the program's work on a program folder, through the functions that its windows call,
-// so that a test can stop it anywhere. Prints "working" when the program has started and the work begins.
+// so that a test can stop it anywhere. Prints "working" when the program has started and the work begins,
+// and on the error output each message box and each error that the program reports. Ends with 0 when the
+// work succeeded, 1 when it failed.
 // With TAVIK_SHORT_PAUSES=1 it waits a tenth of the time that the program gives a recorder: the simulated
 // one answers at once, and a test that stops the work at each change of a file needs its steps, not its
 // timing.
@@ -379,6 +381,9 @@ try {
         g_Clock.sleep = [](std::chrono::milliseconds duration) {
             std::this_thread::sleep_for(duration / 10);
         };
+    g_Error_Observer = [](Site site, const QString& description) {
+        std::cerr << "reported error " << static_cast<int>(site) << ": " << description.toStdString() << '\n';
+    };
     g_Dialogs.message_box = [](const Message& message) {
         std::cerr << message.text.toStdString() << '\n';
         g_told << message.text;
