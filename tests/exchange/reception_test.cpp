@@ -312,6 +312,26 @@ TEST_F(Reception, Takes_What_An_Archive_Holds_As_Arrived_With_It)
     EXPECT_THAT(Drivers(), ElementsAre("000001 after the archive"));
 }
 
+TEST_F(Reception, Takes_In_An_Archive_Inside_An_Archive_At_The_Place_Of_The_Archive_That_Held_It)
+{
+    const QByteArray inner = Zip({{"tavik.mdb", Branch_Trip(80)}});
+    server.Put("한빛_st/a.zip", Zip({{"inner.zip", inner}}));
+    server.Put("한빛_st/cut.zip", QByteArray(5000, 'x'));
+    EXPECT_THAT(Receive(), ElementsAre("연결실패"));
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+    EXPECT_THAT(Waiting(), ElementsAre("a.zip"));
+
+    const Ftp_Server again; // the first one died in mid-file
+    again.Put("한빛_st/b.zip", Zip({{"tavik.mdb", Branch_Trip(90)}}));
+    config.S_IP = again.account.host;
+    EXPECT_EQ(Receive(again.account.port),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), Values{90});
+    EXPECT_THAT(Waiting(), IsEmpty());
+    Process_Exp_Folder(); // as the next reception does
+    EXPECT_EQ(Distances(), Values{90});
+}
+
 TEST_F(Reception, That_Is_Cut_In_Mid_File_Loses_Nothing)
 {
     server.Put("한빛_st/a.zip", Zip({{pack_file, "day"}}));
