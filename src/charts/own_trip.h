@@ -43,10 +43,12 @@ struct Own_Trip {
 
     /// The selection and the fuel rate as they stand, with nothing to load.
     static Own_Trip Current();
-    /// The same, with the selection's day, drawn with the RPM coefficient that the car register gives now.
-    static Own_Trip Day();
-    /// The same, with that hour of the selection's day.
-    static Own_Trip Hour(int hour);
+    /// The chosen day, with all that the registers give for its car and driver now, read at one moment:
+    /// the driver's name, and the car's management number, speed limit, fuel rate and the RPM coefficient
+    /// that it is drawn with.
+    static Own_Trip Day(Cls_Report chosen);
+    /// The same, with that hour of the chosen day.
+    static Own_Trip Hour(Cls_Report chosen, int hour);
     /// The same, with the quick brakes that the trip state holds.
     static Own_Trip With_Brakes();
 

@@ -304,6 +304,7 @@ void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float r
             Load_Hour_If_Filed(db, key, Exactly(*hour));
         } else {
             Forget_Day(db);
+            Forget_Pack_Day(db);
             Load_Day(db, key);
             db.DB_State = trip_loaded;
         }

@@ -301,6 +301,64 @@ TEST_F(Chart_Windows, Read_Out_The_Engine_As_Drawn_When_The_Register_Changes_Mea
     EXPECT_EQ(Cells({14}), hour_engine);
 }
 
+// A step takes every value of the car register as it stands then, as a chart opened afresh on that trip
+// does: the RPM coefficient of the read-out and the limit of the line and of the overspeed flag alike.
+TEST_F(Chart_Windows, A_Step_Takes_The_Register_As_It_Stands)
+{
+    const auto looks = [&](const std::vector<int>& cells) {
+        return std::pair(Cells(cells), Picture().Shapes());
+    };
+    const auto change_register = [&] { Save_Row(Db(), Table::Cars, key.car, {{5, "2.0"}, {10, "35"}}); };
+    {
+        SCOPED_TRACE("hour chart");
+        Preview(Analysis::Day_Chart);
+        Open_Hour_Chart("09", 2400);
+        change_register();
+        Click(*Front(), "SSCommand1");
+        const auto stepped = looks({2, 3, 5, 14});
+        EXPECT_EQ(stepped.first, "10 : 40 : 00|40|과속|640");
+        Open_Hour_Chart("10", 2400);
+        EXPECT_TRUE(stepped == looks({2, 3, 5, 14})) << "the step draws another limit";
+    }
+    Save_Row(Db(), Table::Cars, key.car, {{5, "4.25"}, {10, ""}});
+    {
+        SCOPED_TRACE("day chart");
+        Preview(Analysis::Day_Chart);
+        Go_To(640 / 1440.0, "10 : 40");
+        change_register();
+        Key(Qt::Key_PageUp);
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+        Key(Qt::Key_PageDown);
+        const auto stepped = looks({2, 3, 15});
+        EXPECT_EQ(stepped.first, "10 : 40|40|640");
+        Preview(Analysis::Day_Chart);
+        Go_To(640 / 1440.0, "10 : 40");
+        EXPECT_TRUE(stepped == looks({2, 3, 15})) << "the step draws another limit";
+    }
+}
+
+// A day step that finds no trip shows the car, the driver and the day it looked for; brought back, the
+// chart shows and prints just that again.
+TEST_F(Chart_Windows, Day_Comes_Back_As_It_Went_After_A_Step_To_No_Trip)
+{
+    QWidget& chart = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    Key(Qt::Key_PageUp);
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+    const auto looks = [&] {
+        const qsizetype earlier = Printed_Pdfs().size();
+        QStringList texts{Cells({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})};
+        Click(chart, "Command1_3");
+        texts << Pdf(Printed_Pdfs().value(earlier)).Text();
+        return texts;
+    };
+    const QStringList went = looks();
+    EXPECT_EQ(went.front(), "001001|000101|2024-03-02|0|||0|0|0|0|0|0|0|0|0|0");
+    Open_Analysis(Analysis::Day_Chart);
+    frame.setCurrentWidget(&chart);
+    EXPECT_EQ(looks(), went);
+}
+
 TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analysed)
 {
     const Sample_Fleet other{.cars = 2, .days = 1, .first_day = {2024, 2, 27}};

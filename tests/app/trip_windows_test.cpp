@@ -492,7 +492,7 @@ const std::vector<Opener>& Side_By_Side::Openers()
              test.Expect_No_Data();
          }},
         {"Pack_Day_Graphs",
-         {"frmPack_print", "frmReport_Operation"},
+         {"frmPack_print"},
          [](Side_By_Side& test, int car) {
              QWidget& window = Open<frmPack_print>();
              Enter_Date(window, "TDBDate1_0", test.fleet.first_day);

@@ -83,7 +83,7 @@ TEST_F(Drive_Report_Window_Test, A_Car_Without_A_Usable_Fuel_Rate_Still_Gets_Its
     for (const char* rate : {"0", "", "many"}) {
         Select("240301");
         Car_Fuel_Rate = rate;
-        Window<frmReport_DriveDay1>().Show_Selected_Day();
+        Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
         EXPECT_EQ(Sheet(2).Text(3, 3), "0") << rate;
         EXPECT_EQ(Sheet(2).Text(2, 5), "72Km") << rate;
     }
@@ -120,7 +120,7 @@ TEST_F(Drive_Report_Window_Test, Another_Day_Leaves_Nothing_Of_The_One_Before)
     Select("240302");
     g_Cls_Report->Driver_Name = "이서연";
     g_Cls_Config->C_RPM = 0;
-    Window<frmReport_DriveDay1>().Show_Selected_Day();
+    Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
 
     EXPECT_EQ(Text_Of(window, "Text2"), "");
     EXPECT_EQ(Text_Of(window, "TDBText4"), "이서연");
@@ -175,7 +175,7 @@ TEST_F(Drive_Report_Window_Test, Holds_The_Days_Figures_Apart_From_Its_Chart_And
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
     Select("240301");
-    Window<frmReport_DriveDay1>().Show_Selected_Day();
+    Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
     QStringList held = Held_By(*Front(), "Picture1").split(' ');
     held.removeIf([](const QString& name) { return name.startsWith("Label1_"); });
     EXPECT_EQ(held.join(' '),
@@ -210,7 +210,7 @@ TEST_F(Drive_Report_Window_Test, Looks_Right)
     Check_Looks("frmReport_DriveDay1", [this] {
         Select("240301");
         g_Cls_Report->Car_Government = "본사가01경기71바20"; // as long as the register takes
-        Window<frmReport_DriveDay1>().Show_Selected_Day();
+        Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
         QApplication::processEvents();
         for (const char* name : {"TDBText1", "TDBText2", "TDBText3", "TDBText4"})
             EXPECT_TRUE(Shows_Whole_Text(Control<QLineEdit>(*Front(), name))) << name;
