@@ -1,6 +1,7 @@
 #include "charts/own_trip.h"
 
 #include "charts/geometry.h"
+#include "charts/quick_brake_graph.h"
 #include "charts/retrieval.h"
 #include "charts/series.h"
 #include "platform/numbers.h"
@@ -57,6 +58,7 @@ Own_Trip Own_Trip::With_Brakes()
     Own_Trip trip = Current();
     trip.brakes =
         Brakes{.trip = state.Key(), .speeds = state.Brack_Buffer_Data, .times = state.Brack_Time_Data};
+    trip.screen = Screen{.measure = Measure_Brake_Graph};
     return trip;
 }
 
@@ -83,9 +85,11 @@ void Own_Trip::Put_Back_Screen(const Drawing_Target* picture) const
     chart.Out_Direction = on_screen;
     if (!screen)
         return;
-    chart.Zoom_Type = screen->zoom.length;
-    chart.Zoom_Time = screen->zoom.first;
-    chart.Zoom_ETime = screen->zoom.End();
+    if (const auto& zoom = screen->zoom) {
+        chart.Zoom_Type = zoom->length;
+        chart.Zoom_Time = zoom->first;
+        chart.Zoom_ETime = zoom->End();
+    }
     if (picture)
         screen->measure(chart, *picture);
 }

@@ -29,9 +29,9 @@ struct Own_Trip {
         QString speeds;
         QString times;
     };
-    /// How a chart shows on screen: the stretch of its time, and how its picture is measured.
+    /// How a chart shows on screen: the stretch of its time, if it zooms, and how its picture is measured.
     struct Screen {
-        Zoom zoom;
+        std::optional<Zoom> zoom;
         void (*measure)(const Chart_State&, const Drawing_Target&);
     };
 
@@ -49,7 +49,7 @@ struct Own_Trip {
     static Own_Trip Day(Cls_Report chosen);
     /// The same, with that hour of the chosen day.
     static Own_Trip Hour(Cls_Report chosen, int hour);
-    /// The same, with the quick brakes that the trip state holds.
+    /// The same, with the quick brakes that the trip state holds, on the quick-brake graph's screen.
     static Own_Trip With_Brakes();
 
     /// Puts the selection, the fuel rate, the brakes and the screen back, then loads the trip again and

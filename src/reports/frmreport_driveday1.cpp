@@ -113,7 +113,7 @@ void frmReport_DriveDay1::Show_Day(charts::Own_Trip day)
     m_driver->setText(selection.Driver_Code);
     m_management_number->setText(selection.Car_Government);
     m_driver_name->setText(selection.Driver_Name);
-    day.screen = {{0, charts::whole_day}, charts::Graph_Init};
+    day.screen = charts::Own_Trip::Screen{charts::Zoom{0, charts::whole_day}, charts::Graph_Init};
     Show_Own(std::move(day));
 }
 

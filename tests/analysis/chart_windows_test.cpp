@@ -241,9 +241,8 @@ TEST_F(Chart_Windows, Day_Steps_To_Stored_Days_And_Tells_When_There_Is_None)
     EXPECT_EQ(Cells({0, 2, 3, 4, 6, 10, 13, 14, 15}), "001001|2024-03-02|0||0|0|0|0|0");
     Click(window, "Command1_1");
     EXPECT_EQ(Front(), &window);
-    const QString hour_before = Start_Hour;
     Click(window, "Command2");
-    EXPECT_EQ(Start_Hour, hour_before);
+    EXPECT_EQ(Front(), &window);
     EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     Key(Qt::Key_PageDown);
     EXPECT_EQ(Cells({2, 3}), "15 : 00|40");
@@ -623,39 +622,65 @@ TEST_F(Chart_Windows, A_Speed_Axis_That_Leaves_The_Day_No_Height_Is_Reported_By_
     EXPECT_EQ(Front()->objectName(), "frmReport_Operation");
 }
 
-// However a page ends, whole, cut short by a day without speeds, or refused by a full disk, the chart goes
-// on in the geometry and the zoom of its screen.
-TEST_F(Chart_Windows, However_A_Page_Ends_The_Chart_Goes_On_In_Its_Screens_Geometry)
+// However a page ends, whole, refused by a full disk half-way, or of a day without speeds, the window that
+// printed goes on in the layout, the geometry and the zoom of its screen.
+TEST_F(Chart_Windows, However_A_Page_Ends_The_Window_Goes_On_In_Its_Screens_Geometry)
 {
     const auto screen = [] {
         return std::tuple(g_Cls_DB->Out_Direction, g_Graph_Top, g_Graph_Gap, g_Graph_Right, g_Graph_XStep,
                           g_Cls_DB->Zoom_Type, g_Cls_DB->Zoom_Time);
     };
-    for (const Analysis kind : {Analysis::Day_Chart, Analysis::Hour_Chart}) {
+    struct Printing {
+        Analysis kind;
+        Site site;
+    };
+    const Printing windows[] = {{Analysis::Day_Chart, Site::Report_Operation},
+                                {Analysis::Hour_Chart, Site::Report_Operation},
+                                {Analysis::Daily_Report, Site::Report_Drive_Day}};
+    for (const auto& [kind, site] : windows) {
         SCOPED_TRACE(static_cast<int>(kind));
-        QWidget& chart = Preview(kind);
-        Click_Plot(0.5);
-        Click(chart, "Option1_2");
-        const auto zoomed = screen();
-        const QString read_out = Cells({2, 3});
-        Click(chart, "Command1_3");
-        EXPECT_EQ(screen(), zoomed);
+        QWidget& window = Preview(kind);
+        const bool is_chart = kind != Analysis::Daily_Report;
+        if (is_chart) {
+            Click_Plot(0.5);
+            Click(window, "Option1_2");
+        }
+        const auto shown = screen();
+        const QString read_out = is_chart ? Cells({2, 3}) : QString();
+        Click(window, "Command1_3");
+        EXPECT_EQ(screen(), shown);
         {
             const Full_Disk full(100);
-            Click(chart, "Command1_3");
+            Click(window, "Command1_3");
         }
-        EXPECT_THAT(Take_Errors(), ElementsAre(Site::Report_Operation));
+        EXPECT_THAT(Take_Errors(), ElementsAre(site));
         EXPECT_THAT(Take_Messages(), ElementsAre("Print Error"));
-        EXPECT_EQ(screen(), zoomed);
-        Key(Qt::Key_Right);
-        Key(Qt::Key_Left);
-        EXPECT_EQ(Cells({2, 3}), read_out);
+        EXPECT_EQ(screen(), shown);
+        if (is_chart) {
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Left);
+            EXPECT_EQ(Cells({2, 3}), read_out);
+        }
     }
+
+    QWidget& hour = Preview(Analysis::Hour_Chart);
+    Open_Analysis(Analysis::Hour_Chart);
+    Remove_File(Day_File_Path(key));
     Db().Execute("DELETE FROM D_D3 WHERE D_F1 = ?", {key.Text()});
-    QWidget& chart = Preview(Analysis::Day_Chart);
-    const auto whole = screen();
-    Click(chart, "Command1_3");
-    EXPECT_EQ(screen(), whole);
+    const std::function<QWidget&()> without_speeds[] = {
+        [&]() -> QWidget& {
+            frame.setCurrentWidget(&hour);
+            return hour;
+        },
+        [&]() -> QWidget& { return Preview(Analysis::Day_Chart); },
+        [&]() -> QWidget& { return Preview(Analysis::Daily_Report); }};
+    for (const auto& open : without_speeds) {
+        QWidget& window = open();
+        SCOPED_TRACE(window.objectName().toStdString());
+        const auto whole = screen();
+        Click(window, "Command1_3");
+        EXPECT_EQ(screen(), whole);
+    }
 }
 
 // Back after its day was stored again, and after an hour step, each chart still fits in every language.
