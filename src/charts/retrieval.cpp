@@ -8,7 +8,6 @@
 #include "platform/numbers.h"
 #include "shell/report_selection.h"
 #include "store/day_files.h"
-#include "store/fleet.h"
 #include "store/rows.h"
 #include "store/trips.h"
 
@@ -260,11 +259,6 @@ void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float r
         DB_1440_DB(db, db.Sec_Data, *target);
     else
         Decode_Day(db, db.Sec_Data);
-}
-
-float Registered_Rpm_Factor(const QString& car)
-{
-    return Find_Car(g_Cls_DB->Connection(), car).value_or(Car()).Rpm_Factor();
 }
 
 bool Has_Day(Database& db, const Trip_Key& key)

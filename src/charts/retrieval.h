@@ -22,8 +22,6 @@ void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float r
 
 // What an opener finds out before it hands a window a trip. Each reads the store and changes nothing.
 
-/// The car's RPM coefficient in the register.
-float Registered_Rpm_Factor(const QString& car);
 /// Whether the store holds the day's distances, without which a day has nothing to show.
 bool Has_Day(Database& db, const Trip_Key& key);
 /// The hour that `hour` asks for, "" and "00" meaning the first with data. Nothing when the trip has no day

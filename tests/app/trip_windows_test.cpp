@@ -155,8 +155,8 @@ protected:
     {
         Select_Period(car);
         Picture_Box elsewhere(charts::day_chart_scale.width(), charts::day_chart_scale.height());
-        charts::Load_Trip(*g_Cls_DB, g_Cls_Report->Key(), {},
-                          charts::Registered_Rpm_Factor(g_Cls_Report->Car_Code), &elsewhere);
+        charts::Load_Trip(*g_Cls_DB, g_Cls_Report->Key(), {}, Registered_Rpm_Factor(g_Cls_Report->Car_Code),
+                          &elsewhere);
         QString speeds;
         for (int sample = 0; sample < 2 * charts::brake_sample; ++sample)
             speeds += QString("%1").arg(0x20 + car * 0x10 + sample % 70, 2, 16, QChar('0')).toUpper();

@@ -29,14 +29,14 @@ protected:
     {
         g_Cls_DB->Zoom_Type = g_Cls_DB->Zoom_ETime = charts::whole_day;
         const Trip_Key key = g_Cls_Report->Key();
-        charts::Load_Trip(*g_Cls_DB, key, {}, charts::Registered_Rpm_Factor(key.car), &day);
+        charts::Load_Trip(*g_Cls_DB, key, {}, Registered_Rpm_Factor(key.car), &day);
     }
     void Load_Hour()
     {
         g_Cls_DB->Zoom_Type = g_Cls_DB->Zoom_ETime = charts::whole_hour;
         const Trip_Key key = g_Cls_Report->Key();
-        charts::Load_Trip(*g_Cls_DB, key, charts::Hour_To_Open(key, "00"),
-                          charts::Registered_Rpm_Factor(key.car), &hour);
+        charts::Load_Trip(*g_Cls_DB, key, charts::Hour_To_Open(key, "00"), Registered_Rpm_Factor(key.car),
+                          &hour);
     }
     static QStringList Last_Lines(int count) { return Last_Pdf().Text().split('\n').last(count); }
 

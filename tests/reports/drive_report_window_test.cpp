@@ -148,8 +148,8 @@ TEST_F(Drive_Report_Window_Test, Comes_Back_With_Its_Own_Trip_And_Remarks_But_Th
     Car_Fuel_Rate = "1";
     g_Cls_DB->Zoom_Type = 6;
     Picture_Box elsewhere(13215, 5235);
-    charts::Load_Trip(*g_Cls_DB, g_Cls_Report->Key(), {},
-                      charts::Registered_Rpm_Factor(g_Cls_Report->Car_Code), &elsewhere);
+    charts::Load_Trip(*g_Cls_DB, g_Cls_Report->Key(), {}, Registered_Rpm_Factor(g_Cls_Report->Car_Code),
+                      &elsewhere);
     EXPECT_NE(Front(), &window);
     frame.setCurrentWidget(&window);
 

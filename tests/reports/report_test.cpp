@@ -54,7 +54,7 @@ void Report_Test::Select(const QString& day)
 charts::Own_Trip Report_Test::Selected_Day()
 {
     charts::Own_Trip day = charts::Own_Trip::Current();
-    day.load = {.key = g_Cls_Report->Key(), .rpm_factor = charts::Registered_Rpm_Factor(car)};
+    day.load = {.key = g_Cls_Report->Key(), .rpm_factor = Registered_Rpm_Factor(car)};
     return day;
 }
 
