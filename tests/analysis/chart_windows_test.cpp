@@ -683,13 +683,21 @@ TEST_F(Chart_Windows, However_A_Page_Ends_The_Window_Goes_On_In_Its_Screens_Geom
     }
 }
 
-// Back after its day was stored again, and after an hour step, each chart still fits in every language.
+// Back after its day was stored again or after a step to no trip, and after an hour step, each chart still
+// fits in every language.
 TEST_F(Chart_Windows, Fit_In_Every_Language_When_Back_And_After_A_Step)
 {
     Check_Looks("frmReport_Operation_back", [&] {
         QWidget& chart = Preview(Analysis::Day_Chart);
         Open_Analysis(Analysis::Day_Chart);
         Store_Driving(480, 1146);
+        frame.setCurrentWidget(&chart);
+    });
+    Check_Looks("frmReport_Operation_no_trip_back", [&] {
+        QWidget& chart = Preview(Analysis::Day_Chart);
+        Key(Qt::Key_PageUp);
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+        Open_Analysis(Analysis::Day_Chart);
         frame.setCurrentWidget(&chart);
     });
     Check_Looks("frmReport_SecOperation_step", [&] {
