@@ -211,7 +211,7 @@ bool frmReport_Operation::Form_KeyDown(int key)
 /// The window's own selection, moved to the day found, or to the day next to its own when there is none.
 void frmReport_Operation::Step_Day(Step step)
 {
-    Cls_Report selection = Owned()->selection;
+    Cls_Report selection = Own_Selection();
     const QDate target = Day_Date(selection.Key().day).addDays(step == Step::Later ? 1 : -1);
     if (!target.isValid())
         throw Error(QString("\"%1\" is no date").arg(selection.Start_Date));
@@ -233,13 +233,13 @@ void frmReport_Operation::List_Events() const
         return;
     const Busy_Pointer busy;
     auto& list = Window<Frm_oversp>();
-    list.Fill(Owned()->selection.Key());
+    list.Fill(Own_Selection().Key());
     list.Show();
 }
 
 void frmReport_Operation::Command2_Click() const
 {
-    Open_Hour_Chart(Owned()->selection, Zero_Filled(std::min(Position() / 60, whole_day - 1), 2), 0,
+    Open_Hour_Chart(Own_Selection(), Zero_Filled(std::min(Position() / 60, whole_day - 1), 2), 0,
                     QString(Text::Print));
 }
 

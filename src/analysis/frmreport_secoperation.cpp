@@ -158,7 +158,7 @@ void frmReport_SecOperation::Step_Hour(int step)
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
         return Tell("데이터가 없읍니다");
-    Step_To(Own_Trip::Hour(Owned()->selection, hour));
+    Step_To(Own_Trip::Hour(Own_Selection(), hour));
     if (g_Cls_DB->Sec_Sec_Data.isEmpty())
         Inform(Text::No_Data);
 }

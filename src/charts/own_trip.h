@@ -73,6 +73,8 @@ protected:
     /// Owns the trip and comes to the front.
     void Show_Own(Own_Trip trip);
     const std::optional<Own_Trip>& Owned() const { return m_own; }
+    /// The selection of the trip that the window owns; the shared one while it owns none.
+    const Cls_Report& Own_Selection() const { return m_own ? m_own->selection : *g_Cls_Report; }
     /// Another zoom of the screen, in force at once.
     void Own_Zoom(Zoom zoom);
     /// What coming to the front does, for a window that acts behind the one in front.
