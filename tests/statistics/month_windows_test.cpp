@@ -239,7 +239,8 @@ TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
         {.sums = {{brakes, 8192}, {accelerations, 1}, {idles, 0}},
          .rates = {{"Text3", "0.05"}, {"Text4", "0"}, {"Text5", "1"}, {"Text6", "1000"}},
          .rows = {"1|000003|0|8192|1|0|8,192.1", "|소 계|||||8,192.0"}},
-        {.sums = {{brakes, 0}, {accelerations, 0}, {idles, 1e37}}, .rates = {}, .rows = {}}};
+        {.sums = {{brakes, 0}, {accelerations, 0}, {idles, 1e37}}, .rates = {}, .rows = {}},
+        {.sums = {{brakes, 1e39}, {accelerations, 0}, {idles, 0}}, .rates = {}, .rows = {}}};
     const Trip_Key april{"000003", "000007", "240410"};
     for (const Case& test : cases) {
         Put_Trip(april, test.sums);
