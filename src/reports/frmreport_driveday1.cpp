@@ -109,10 +109,14 @@ void frmReport_DriveDay1::Show_Selected_Day()
             m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), g_Cls_Report->Key()));
         });
     }
-    m_car->setText(g_Cls_Report->Car_Code);
-    m_driver->setText(g_Cls_Report->Driver_Code);
-    m_management_number->setText(g_Cls_Report->Car_Government);
-    m_driver_name->setText(g_Cls_Report->Driver_Name);
+    const std::pair<QLineEdit*, QString> read_outs[]{{m_car, g_Cls_Report->Car_Code},
+                                                     {m_driver, g_Cls_Report->Driver_Code},
+                                                     {m_management_number, g_Cls_Report->Car_Government},
+                                                     {m_driver_name, g_Cls_Report->Driver_Name}};
+    for (const auto& [field, text] : read_outs) {
+        field->setText(text);
+        field->setCursorPosition(0); // a text longer than its box shows its beginning
+    }
     charts::Own_Trip day = charts::Own_Trip::Day();
     day.screen = {{0, charts::whole_day}, charts::Graph_Init};
     Show_Own(std::move(day));
