@@ -109,10 +109,14 @@ void frmReport_DriveDay1::Show_Day(charts::Own_Trip day)
         Guard(Site::Drive_Report_Load,
               [&] { m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), selection.Key())); });
     }
-    m_car->setText(selection.Car_Code);
-    m_driver->setText(selection.Driver_Code);
-    m_management_number->setText(selection.Car_Government);
-    m_driver_name->setText(selection.Driver_Name);
+    const std::pair<QLineEdit*, QString> read_outs[]{{m_car, selection.Car_Code},
+                                                     {m_driver, selection.Driver_Code},
+                                                     {m_management_number, selection.Car_Government},
+                                                     {m_driver_name, selection.Driver_Name}};
+    for (const auto& [field, text] : read_outs) {
+        field->setText(text);
+        field->setCursorPosition(0); // a text longer than its box shows its beginning
+    }
     day.screen = charts::Own_Trip::Screen{charts::Zoom{0, charts::whole_day}, charts::Graph_Init};
     Show_Own(std::move(day));
 }

@@ -204,6 +204,25 @@ TEST_F(Drive_Report_Window_Test, Keeps_The_Remarks_Beside_The_Trips_Under_The_Wo
     EXPECT_GE(caption.left(), Place_Of(window, "VSFlexGrid1").right());
 }
 
+TEST_F(Drive_Report_Window_Test, Shows_The_Beginning_Of_A_Number_Or_Name_Longer_Than_Its_Box)
+{
+    Sample_Fleet{.cars = 1, .days = 1}.Store();
+    Check_Looks("frmReport_DriveDay1_long_texts", [this] {
+        Select("240301");
+        g_Cls_Report->Car_Government = "본사가01경기71바20 정비동 제3라인";
+        g_Cls_Report->Driver_Name = "Alexander-Maximilian Schwarzenberg";
+        Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
+        QApplication::processEvents();
+        for (const char* name : {"TDBText3", "TDBText4"}) {
+            QLineEdit& field = Control<QLineEdit>(*Front(), name);
+            EXPECT_FALSE(Shows_Whole_Text(field)) << name << " is wide enough to show nothing here";
+            const QRect inside = field.contentsRect();
+            EXPECT_EQ(field.cursorPositionAt({inside.left() + 3, inside.center().y()}), 0)
+                << name << " does not begin with its first character";
+        }
+    });
+}
+
 TEST_F(Drive_Report_Window_Test, Looks_Right)
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
