@@ -2,7 +2,7 @@
 #include "charts/retrieval.h"
 #include "platform/picture_box.h"
 #include "sample/sample_fleet.h"
-#include "shell/report_selection.h"
+#include "store/fleet.h"
 #include "support/measure.h"
 
 #include <QPainter>
@@ -42,16 +42,19 @@ QList<QLineF> Bare_Lines(const Picture_Box& picture)
     return lines;
 }
 
-void Loading_And_Painting(benchmark::State& state, QSizeF scale, int zoom,
-                          void (*load)(Cls_DB&, const Trip_Key&, Drawing_Target&, int))
+/// What a chart window runs each time it comes to the front: the one load of its day or hour, drawn into
+/// its picture, and the painting of that picture.
+void Loading_And_Painting(benchmark::State& state, QSizeF scale, int zoom, std::optional<int> hour)
 {
     const Trip_Key key = Stored_Trip();
     Cls_DB& db = *g_Cls_DB;
     db.Zoom_Type = db.Zoom_ETime = zoom;
-    Start_Hour = "13";
     Picture_Box picture(scale.width(), scale.height());
     picture.resize(picture_size);
-    load(db, key, picture, 0);
+    const auto rpm_factor =
+        static_cast<float>(Find_Car(db.Connection(), key.car).value_or(Car()).Rpm_Factor());
+    const auto load = [&] { Load_Trip(db, key, hour, rpm_factor, &picture); };
+    load();
 
     const QList<QLineF> lines = Bare_Lines(picture);
     state.counters["lines"] = lines.size();
@@ -63,20 +66,20 @@ void Loading_And_Painting(benchmark::State& state, QSizeF scale, int zoom,
             painter.drawLine(line);
     };
     Compare(state, {5, bare, [&] {
-                        load(db, key, picture, 0);
+                        load();
                         picture.render(&image);
                     }});
 }
 
 void Day_Chart(benchmark::State& state)
 {
-    Loading_And_Painting(state, day_chart_scale, whole_day, DB_Search_Data);
+    Loading_And_Painting(state, day_chart_scale, whole_day, std::nullopt);
 }
 COMPARISON(Day_Chart, 200);
 
 void Hour_Chart(benchmark::State& state)
 {
-    Loading_And_Painting(state, hour_chart_scale, whole_hour, DB_Search_SecData);
+    Loading_And_Painting(state, hour_chart_scale, whole_hour, 13);
 }
 COMPARISON(Hour_Chart, 200);
 

@@ -8,6 +8,7 @@
 #include "sample/stick_image.h"
 #include "support/measure.h"
 
+#include <sqlite3.h>
 #include <thread>
 
 namespace tavik::pack {
@@ -23,7 +24,34 @@ void Require(bool has_succeeded)
         qFatal("The reception failed");
 }
 
-/// Measures `import` of a month's stick into an empty program folder.
+/// A database with a rollback journal, as the program's, and one commit that must reach the disk.
+class Durable_Commits {
+public:
+    explicit Durable_Commits(const QString& path)
+    {
+        if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
+            qFatal("The floor's database cannot be opened");
+        Run("CREATE TABLE IF NOT EXISTS days (day INTEGER)");
+    }
+    ~Durable_Commits() { sqlite3_close(m_db); }
+    Durable_Commits(const Durable_Commits&) = delete;
+    Durable_Commits& operator=(const Durable_Commits&) = delete;
+
+    void Commit(int day) { Run(QString("BEGIN; INSERT INTO days VALUES (%1); COMMIT").arg(day)); }
+
+private:
+    void Run(const QString& sql)
+    {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            qFatal("The floor's commit failed");
+    }
+
+    sqlite3* m_db = nullptr;
+};
+
+/// Measures `import` of a month's stick into an empty program folder, against a floor that writes the day
+/// files and makes one durable commit a day, as a reception must to mark each day read; and reports the
+/// ratio to the files alone beside it.
 void Importing_30_Days(benchmark::State& state, int day_file_size,
                        const std::function<void(const QString&)>& import)
 {
@@ -32,15 +60,24 @@ void Importing_30_Days(benchmark::State& state, int day_file_size,
     Stick_Image::Rxn_210(Recording::Sample(first_day, days)).Write_To(stick.path());
 
     std::optional<Bench_Folder> folder;
-    const auto reading_and_writing = [&] {
+    const auto reading_and_writing = [&](bool commits) {
         const QByteArray image = Read_Image_Data(stick.path());
+        std::optional<Durable_Commits> database;
+        if (commits)
+            database.emplace(folder->Path("floor.db"));
         for (int day = 0; day < days; ++day) {
             const QString day_folder = folder->Path("pack/001234/" + QString::number(day));
             Make_Folder(day_folder);
             Write_File(day_folder + "/day.vkr", QByteArrayView(image).sliced(day, day_file_size));
+            if (database)
+                database->Commit(day);
         }
     };
-    Compare(state, {3, reading_and_writing, [&] { import(stick.path()); }, [&] { folder.emplace(); }});
+    Compare(state, {.target = 3,
+                    .baseline = [&] { reading_and_writing(true); },
+                    .measured = [&] { import(stick.path()); },
+                    .prepare = [&] { folder.emplace(); },
+                    .other_floors = {{"the files alone", [&] { reading_and_writing(false); }}}});
     folder.emplace();
     state.counters["peak_MB"] = Peak_Megabytes([&] { import(stick.path()); });
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         (void)Day_File_Name(file, QDate(2026, 12, 29));
         (void)Day_File_Car(file);
-        (void)Decode_Day_File(file, limit, "261229");
+        (void)Decode_Day_File(
+            file, [limit](const tavik::Trip_Key&) { return limit; }, "261229");
     } catch (const std::exception&) {
     }
     return 0;

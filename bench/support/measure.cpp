@@ -46,20 +46,29 @@ void Compare(benchmark::State& state, const Comparison& comparison)
 {
     double baseline = qInf();
     double measured = qInf();
+    std::vector<double> others(comparison.other_floors.size(), qInf());
     for ([[maybe_unused]] auto round : state) {
         baseline = std::min(baseline, Seconds_Of(comparison.prepare, comparison.baseline));
+        for (size_t floor = 0; floor < others.size(); ++floor)
+            others[floor] =
+                std::min(others[floor], Seconds_Of(comparison.prepare, comparison.other_floors[floor].work));
         const double seconds = Seconds_Of(comparison.prepare, comparison.measured);
         measured = std::min(measured, seconds);
         state.SetIterationTime(seconds);
     }
     const double ratio = measured / baseline;
-    state.SetLabel(QString("%1 ms against %2 ms: ratio %3, target %4%5")
-                       .arg(measured * 1000, 0, 'f', 3)
-                       .arg(baseline * 1000, 0, 'f', 3)
-                       .arg(ratio, 0, 'f', 2)
-                       .arg(comparison.target)
-                       .arg(ratio > comparison.target ? " MISSED" : "")
-                       .toStdString());
+    QString label = QString("%1 ms against %2 ms: ratio %3, target %4%5")
+                        .arg(measured * 1000, 0, 'f', 3)
+                        .arg(baseline * 1000, 0, 'f', 3)
+                        .arg(ratio, 0, 'f', 2)
+                        .arg(comparison.target)
+                        .arg(ratio > comparison.target ? " MISSED" : "");
+    for (size_t floor = 0; floor < others.size(); ++floor)
+        label += QString("; against %1 %2 ms: ratio %3")
+                     .arg(comparison.other_floors[floor].name)
+                     .arg(others[floor] * 1000, 0, 'f', 3)
+                     .arg(measured / others[floor], 0, 'f', 2);
+    state.SetLabel(label.toStdString());
 }
 
 double Peak_Megabytes(const std::function<void()>& work)

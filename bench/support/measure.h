@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <vector>
 
 namespace tavik {
 
@@ -18,15 +19,22 @@ private:
 };
 
 struct Comparison {
+    /// Another bare baseline, whose ratio is reported beside the one that has the target.
+    struct Floor {
+        const char* name;
+        std::function<void()> work;
+    };
+
     /// The ratio not to exceed.
     double target;
     std::function<void()> baseline;
     std::function<void()> measured;
-    /// Runs, untimed, before each of the two.
+    /// Runs, untimed, before each of them.
     std::function<void()> prepare = [] {};
+    std::vector<Floor> other_floors = {};
 };
 
-/// Runs both in turn and reports the ratio of their best times beside the target.
+/// Runs them in turn and reports the ratio of their best times beside the target.
 void Compare(benchmark::State& state, const Comparison& comparison);
 
 /// The most resident memory, in megabytes, that the process has while `work` runs.

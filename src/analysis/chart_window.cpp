@@ -70,7 +70,7 @@ void Chart_Window::Load_Behind(Own_Trip trip)
 
 Zoom Chart_Window::Shown() const
 {
-    return Owned() && Owned()->screen ? Owned()->screen->zoom : Zoom{0, Whole()};
+    return Owned() && Owned()->screen ? Owned()->screen->zoom.value_or(Zoom{0, Whole()}) : Zoom{0, Whole()};
 }
 
 void Chart_Window::Place_Cursor(float x)

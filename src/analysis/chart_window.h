@@ -68,7 +68,7 @@ private:
     virtual void Print_Page() = 0;
 
     int Whole() const { return m_kind.zooms.back(); }
-    charts::Own_Trip::Screen Whole_Chart() const { return {{0, Whole()}, m_kind.measure}; }
+    charts::Own_Trip::Screen Whole_Chart() const { return {charts::Zoom{0, Whole()}, m_kind.measure}; }
     charts::Zoom Shown() const;
     float Position_Width() const;
     float Snapped(float x) const;

@@ -1,7 +1,7 @@
 #include "analysis/frmpack_print.h"
 
 #include "analysis/frmreport_operation.h"
-#include "analysis/selection.h"
+#include "analysis/open_charts.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "reports/chart_pages.h"
@@ -9,7 +9,6 @@
 #include "shell/progress.h"
 #include "shell/report_selection.h"
 #include "shell/text_helpers.h"
-#include "shell/window_registry.h"
 #include "store/trips.h"
 #include "strings/common.h"
 
@@ -19,15 +18,13 @@ namespace {
 constexpr auto title = "운행그래프 출력";
 constexpr int form_width = 440;
 
-/// False when the page has failed, which tells the user itself.
-bool Print_Day_Graph(const Trip_Key& key)
+/// False when the page has failed, which tells the user itself. The day chart is one of the run's own,
+/// so that the user's keeps its trip, zoom and cursor.
+bool Print_Day_Graph(frmReport_Operation& unseen, const Trip_Key& key)
 {
-    g_Cls_Report->Car_Code = key.car;
-    g_Cls_Report->Driver_Code = key.driver;
-    g_Cls_Report->Start_Date = To_Yyyymmdd(key.day);
-    Look_Up_Selection();
-
-    return Window<frmReport_Operation>().Print_Behind(); // a trip without minutes gets its page too
+    Cls_Report selection = Selection_Of(key);
+    selection.Start_Date = To_Yyyymmdd(key.day);
+    return unseen.Print_Behind(charts::Own_Trip::Day(selection)); // a trip without minutes gets its page too
 }
 
 } // namespace
@@ -67,12 +64,13 @@ void frmPack_print::Cmd_delete_Click() const
 bool frmPack_print::Print_Day_Graphs() const
 {
     const Busy_Pointer busy;
+    frmReport_Operation unseen;
     const auto car = TDBText1->text().isEmpty() ? std::nullopt : std::optional(TDBText1->text());
     for (QDate date = m_period.first->date(); date <= m_period.last->date(); date = date.addDays(1)) {
         const QString day = Day_Text(date);
         for (const Trip_Summary& trip :
              Load_Trip_Summaries(g_Cls_DB->Connection(), {Period{day, day}, car})) {
-            if (!Print_Day_Graph(trip.key))
+            if (!Print_Day_Graph(unseen, trip.key))
                 return false;
             Keep_Painting();
         }

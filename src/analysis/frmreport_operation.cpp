@@ -109,16 +109,17 @@ frmReport_Operation::frmReport_Operation()
     Name_Cells("SSPanel6");
 }
 
-void frmReport_Operation::Open_Day()
+void frmReport_Operation::Open_Day(Own_Trip day)
 {
-    Open_Trip(Own_Trip::Day());
+    Open_Trip(std::move(day));
 }
 
-bool frmReport_Operation::Print_Behind()
+bool frmReport_Operation::Print_Behind(Own_Trip day)
 {
-    Load_Behind(Own_Trip::Day());
+    const Trip_Key key = day.selection.Key();
+    Load_Behind(std::move(day));
     if (g_Cls_DB->StartDay.isEmpty())
-        throw Error(QString("The trip %1 could not be loaded").arg(g_Cls_Report->Key().Text()));
+        throw Error(QString("The trip %1 could not be loaded").arg(key.Text()));
     bool is_printed = false;
     Print_And_Put_Back([&] { is_printed = reports::Report_Operation(*Picture2, Read_Outs()); });
     return is_printed;
@@ -144,11 +145,13 @@ void frmReport_Operation::Show_Trip()
     Cell(rpm_cell).setVisible(Has_Rpm());
     Cell_Caption(rpm_cell).setVisible(Has_Rpm());
 
+    // A day that is not stored shows the car and driver that it was looked for with, and no times.
     const Trip_State& trip = *g_Cls_DB;
-    Set_Cell(car_cell, trip.CarCode);
-    Set_Cell(driver_cell, trip.DriveCode);
-    Set_Cell(start_cell, Clock_Text(trip.StartTime));
-    Set_Cell(end_cell, Clock_Text(trip.EndTime));
+    const bool is_stored = !trip.StartDay.isEmpty();
+    Set_Cell(car_cell, is_stored ? trip.CarCode : g_Cls_Report->Car_Code);
+    Set_Cell(driver_cell, is_stored ? trip.DriveCode : g_Cls_Report->Driver_Code);
+    Set_Cell(start_cell, is_stored ? Clock_Text(trip.StartTime) : QString());
+    Set_Cell(end_cell, is_stored ? Clock_Text(trip.EndTime) : QString());
     Set_Cell(day_distance_cell, Shortest(trip.Distance));
     Set_Cell(overspeeds_cell, QString::number(trip.OverSpeed_Count));
     Set_Cell(accelerations_cell, Shortest(trip.Acceleration));
@@ -197,16 +200,6 @@ void frmReport_Operation::Clear_Position()
         Set_Cell(cell, "0");
 }
 
-/// For a day that is not stored.
-void frmReport_Operation::Clear_View()
-{
-    Show_Trip();
-    Set_Cell(car_cell, g_Cls_Report->Car_Code);
-    Set_Cell(driver_cell, g_Cls_Report->Driver_Code);
-    Set_Cell(start_cell, {});
-    Set_Cell(end_cell, {});
-}
-
 bool frmReport_Operation::Form_KeyDown(int key)
 {
     if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
@@ -215,23 +208,22 @@ bool frmReport_Operation::Form_KeyDown(int key)
     return true;
 }
 
+/// The window's own selection, moved to the day found, or to the day next to its own when there is none.
 void frmReport_Operation::Step_Day(Step step)
 {
-    Cls_Report& selection = *g_Cls_Report;
+    Cls_Report selection = Own_Selection();
     const QDate target = Day_Date(selection.Key().day).addDays(step == Step::Later ? 1 : -1);
     if (!target.isValid())
         throw Error(QString("\"%1\" is no date").arg(selection.Start_Date));
     selection.Start_Date = target.toString("yyyyMMdd");
-
     const auto found = Nearest_Day(g_Cls_DB->Connection(), selection.Key(), step);
     if (found)
         selection.Start_Date = To_Yyyymmdd(found->day);
-    Forget_Pack_Day(*g_Cls_DB);
-    Step_To(Own_Trip::Day());
+
+    Step_To(Own_Trip::Day(selection));
     Set_Cell(time_cell, To_Dashed_Date(selection.Start_Date));
     if (found)
         return DB_View();
-    Clear_View();
     Inform(Text::No_Data);
 }
 
@@ -240,15 +232,15 @@ void frmReport_Operation::List_Events() const
     if (std::ranges::all_of(count_cells, [this](int cell) { return Cell(cell).text() == "0"; }))
         return;
     const Busy_Pointer busy;
-    g_Cls_Report->Start_Date = g_Cls_Report->Key().day;
     auto& list = Window<Frm_oversp>();
-    list.Fill(g_Cls_Report->Key());
+    list.Fill(Own_Selection().Key());
     list.Show();
 }
 
 void frmReport_Operation::Command2_Click() const
 {
-    Open_Hour_Chart(Zero_Filled(std::min(Position() / 60, whole_day - 1), 2), 0, QString(Text::Print));
+    Open_Hour_Chart(Own_Selection(), Zero_Filled(std::min(Position() / 60, whole_day - 1), 2), 0,
+                    QString(Text::Print));
 }
 
 } // namespace tavik::analysis

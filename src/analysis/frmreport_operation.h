@@ -13,10 +13,10 @@ public:
     /// "Print" when the analysis window or the daily status opened the chart. Nothing reads it.
     QString My_Parent;
 
-    /// Owns the whole day of the report selection, and comes to the front.
-    void Open_Day();
-    /// Owns the whole day of the report selection and prints it, behind the window in front.
-    bool Print_Behind();
+    /// Owns the whole day, and comes to the front.
+    void Open_Day(charts::Own_Trip day);
+    /// Owns the whole day and prints it, never shown, while the window in front prints through it.
+    bool Print_Behind(charts::Own_Trip day);
 
 private:
     void Show_Opening() override;
@@ -28,7 +28,6 @@ private:
 
     QString Distance_At(int minute) const;
     void Clear_Position();
-    void Clear_View();
     void Step_Day(charts::Step step);
     void List_Events() const;
     void Command2_Click() const;

@@ -80,10 +80,10 @@ frmReport_SecOperation::frmReport_SecOperation()
     Name_Cells("SSPanel6");
 }
 
-void frmReport_SecOperation::Open_Hour(int hour, int second)
+void frmReport_SecOperation::Open_Hour(Own_Trip hour, int second)
 {
     m_opening_second = second;
-    Open_Trip(Own_Trip::Hour(hour));
+    Open_Trip(std::move(hour));
 }
 
 void frmReport_SecOperation::Show_Opening()
@@ -93,8 +93,7 @@ void frmReport_SecOperation::Show_Opening()
 
 int frmReport_SecOperation::Loaded_Hour() const
 {
-    return Owned() && Owned()->load && Owned()->load->hour ? *Owned()->load->hour
-                                                           : g_Cls_DB->Sec_StartTime.left(2).toInt();
+    return Owned() && Owned()->load ? Owned()->load->hour.value_or(0) : 0;
 }
 
 /// The hour that the window owns is the one in the trip state.
@@ -159,7 +158,7 @@ void frmReport_SecOperation::Step_Hour(int step)
     const int hour = Loaded_Hour() + step;
     if (hour < 0 || hour >= whole_day)
         return Tell("데이터가 없읍니다");
-    Step_To(Own_Trip::Hour(hour));
+    Step_To(Own_Trip::Hour(Own_Selection(), hour));
     if (g_Cls_DB->Sec_Sec_Data.isEmpty())
         Inform(Text::No_Data);
 }

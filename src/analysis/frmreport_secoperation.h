@@ -13,9 +13,8 @@ public:
     /// "Print" when the analysis window or the day chart opened the chart. Nothing reads it.
     QString My_Parent;
 
-    /// Owns that whole hour of the report selection's day and comes to the front, with the cursor on
-    /// `second`.
-    void Open_Hour(int hour, int second);
+    /// Owns that whole hour and comes to the front, with the cursor on `second`.
+    void Open_Hour(charts::Own_Trip hour, int second);
 
 private:
     void Show_Opening() override;

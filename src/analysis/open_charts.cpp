@@ -2,7 +2,6 @@
 
 #include "analysis/frmreport_operation.h"
 #include "analysis/frmreport_secoperation.h"
-#include "analysis/selection.h"
 #include "charts/retrieval.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -31,16 +30,9 @@ std::optional<int> Hour_To_Open(const Cls_Report& selection, const QString& hour
     return charts::Hour_To_Open(selection.Key(), hour);
 }
 
-void Select(const Cls_Report& selection)
-{
-    *g_Cls_Report = selection;
-    Look_Up_Selection();
-}
-
 template <class Chart>
-Chart& Chart_For(const Cls_Report& selection, const std::optional<QString>& parent)
+Chart& Chart_For(const std::optional<QString>& parent)
 {
-    Select(selection);
     auto& window = Window<Chart>();
     if (parent)
         window.My_Parent = *parent;
@@ -54,7 +46,7 @@ void Open_Day_Chart(const Cls_Report& selection, const std::optional<QString>& p
     if (!Has_Day(selection))
         return Inform(Text::No_Data);
     const Busy_Pointer busy;
-    Chart_For<frmReport_Operation>(selection, parent).Open_Day();
+    Chart_For<frmReport_Operation>(parent).Open_Day(charts::Own_Trip::Day(selection));
 }
 
 void Open_Hour_Chart(const Cls_Report& selection, const QString& hour, int second,
@@ -64,7 +56,7 @@ void Open_Hour_Chart(const Cls_Report& selection, const QString& hour, int secon
     if (!shown)
         return Inform(Text::No_Data);
     const Busy_Pointer busy;
-    Chart_For<frmReport_SecOperation>(selection, parent).Open_Hour(*shown, second);
+    Chart_For<frmReport_SecOperation>(parent).Open_Hour(charts::Own_Trip::Hour(selection, *shown), second);
 }
 
 void Open_Daily_Report(const Cls_Report& selection, std::function<void()> parent)
@@ -72,10 +64,9 @@ void Open_Daily_Report(const Cls_Report& selection, std::function<void()> parent
     if (!Has_Day(selection))
         return Inform(Text::No_Data);
     const Busy_Pointer busy;
-    Select(selection);
     auto& window = Window<reports::frmReport_DriveDay1>();
     window.My_Parent = std::move(parent);
-    window.Show_Selected_Day();
+    window.Show_Day(charts::Own_Trip::Day(selection));
 }
 
 void Open_Hour_Chart(const QString& hour, int second, const std::optional<QString>& parent)

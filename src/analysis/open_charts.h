@@ -8,7 +8,7 @@
 
 // Each opens its chart or report for the car, driver and start date of a selection, or tells the user that
 // there is no data and changes nothing. The rest of the selection, such as the car's speed limit, they look
-// up themselves.
+// up themselves, and hand it over with the trip: only the window that comes to the front writes it.
 
 namespace tavik::analysis {
 

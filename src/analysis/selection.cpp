@@ -1,17 +1,13 @@
 #include "analysis/selection.h"
 
-#include "platform/numbers.h"
-#include "shell/configuration.h"
+#include "charts/own_trip.h"
 #include "shell/report_selection.h"
 #include "store/cls_db.h"
-#include "store/fleet.h"
 #include "store/rows.h"
 #include "store/trips.h"
 
 namespace tavik::analysis {
 namespace {
-
-constexpr auto usual_fuel_rate = "4.0";
 
 /// `query` has %1 in place of its condition.
 std::vector<QStringList> Pick_Rows(Database& db, const QString& query, const Period& period,
@@ -25,15 +21,6 @@ std::vector<QStringList> Pick_Rows(Database& db, const QString& query, const Per
             texts << field.Text();
     }
     return rows;
-}
-
-/// A rate that is there but no use, zero or negative included, gives no fuel use at all.
-QString Fuel_Rate_Of(const std::optional<Row>& car)
-{
-    const QString stored = car ? (*car)["D_F7"].Text() : QString();
-    if (stored.isEmpty())
-        return usual_fuel_rate;
-    return Parse_Number(stored).value_or(0) > 0 ? stored : "0";
 }
 
 } // namespace
@@ -59,14 +46,9 @@ std::vector<QStringList> Pairs_Of_Period(Database& db, const Period& period,
 
 void Look_Up_Selection()
 {
-    Database& db = g_Cls_DB->Connection();
-    Cls_Report& selection = *g_Cls_Report;
-    const auto row = Find_Row(db, Table::Cars, selection.Car_Code);
-    const Car car = row ? Car::From_Row(*row) : Car();
-    selection.Driver_Name = Driver_Name_Of(db, selection.Driver_Code);
-    selection.Car_Government = car.management_number;
-    selection.Speed_Limit = car.Speed_Limit(g_Cls_Config->B_Val3);
-    Car_Fuel_Rate = Fuel_Rate_Of(row);
+    const charts::Own_Trip chosen = charts::Own_Trip::Day(*g_Cls_Report);
+    *g_Cls_Report = chosen.selection;
+    Car_Fuel_Rate = chosen.fuel_rate;
 }
 
 } // namespace tavik::analysis

@@ -176,8 +176,6 @@ void DB_1440_DB(Cls_DB& db, const QString& speeds, Drawing_Target& target, int d
             Day_Curves(db, target, range).Draw();
         }
         Draw_Cursor_Mark(target, cursor);
-        db.Out_Direction = on_screen;
-        Graph_Init(db, target);
     });
 }
 

@@ -6,8 +6,8 @@
 namespace tavik::charts {
 
 /// Decodes the loaded day and draws its chart, in the layout and zoom window that `db` holds; a
-/// `draw_switch` other than 0 only decodes. Afterwards `Out_Direction` is 0 and the target is measured for
-/// that layout. Empty `speeds` give the bare frame and leave both as they were.
+/// `draw_switch` other than 0 only decodes. Empty `speeds` give the bare frame. The layout and the geometry
+/// stay those of the drawing: the window that printed puts its screen back.
 void DB_1440_DB(Cls_DB& db, const QString& speeds, Drawing_Target& target, int draw_switch = 0,
                 const std::optional<Cursor_Line>& cursor = {});
 

@@ -106,7 +106,6 @@ void DB_3600_DB(Cls_DB& db, const QString& speeds, Drawing_Target& target, int d
             curves.Inputs();
         }
         Draw_Cursor_Mark(target, cursor);
-        db.Out_Direction = on_screen;
     });
 }
 

@@ -58,7 +58,6 @@ void Picture_Day_AVG_Base(Chart_State& chart, const Day_Marks& marks, Drawing_Ta
         }
         const QScopedValueRollback width(target.DrawWidth, 2);
         target.Polyline(std::move(points), navy);
-        chart.Out_Direction = on_screen;
     });
 }
 
@@ -73,7 +72,6 @@ void Picture_Avg_Day_Base(Chart_State& chart, const Day_Marks& marks, Drawing_Ta
             if (const QDate day = Day_Date(text); day.isValid())
                 target.Polyline(QPolygonF() << frame.Foot(day) << frame.Point(day, mark),
                                 mark < average ? colours::red : navy);
-        chart.Out_Direction = on_screen;
     });
 }
 

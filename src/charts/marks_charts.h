@@ -4,7 +4,7 @@
 #include "store/cls_db.h"
 
 // Charts of the stored scores of the trips that begin and end within a period. They only read. Without
-// such a trip nothing is drawn and there is no result; after a drawing `Out_Direction` is 0.
+// such a trip nothing is drawn and there is no result. The layout stays that of the drawing.
 
 namespace tavik::charts {
 

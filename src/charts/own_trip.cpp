@@ -1,29 +1,53 @@
 #include "charts/own_trip.h"
 
 #include "charts/geometry.h"
+#include "charts/quick_brake_graph.h"
 #include "charts/retrieval.h"
 #include "charts/series.h"
+#include "platform/numbers.h"
+#include "shell/configuration.h"
 #include "store/cls_db.h"
 #include "store/fleet.h"
+#include "store/rows.h"
+#include "store/schema.h"
 
 namespace tavik::charts {
+namespace {
+
+constexpr auto usual_fuel_rate = "4.0";
+
+/// A rate that is there but no use, zero or negative included, gives no fuel use at all.
+QString Fuel_Rate_Of(const std::optional<Row>& car)
+{
+    const QString stored = car ? (*car)["D_F7"].Text() : QString();
+    if (stored.isEmpty())
+        return usual_fuel_rate;
+    return Parse_Number(stored).value_or(0) > 0 ? stored : "0";
+}
+
+} // namespace
 
 Own_Trip Own_Trip::Current()
 {
     return {.selection = *g_Cls_Report, .fuel_rate = Car_Fuel_Rate};
 }
 
-Own_Trip Own_Trip::Day()
+Own_Trip Own_Trip::Day(Cls_Report chosen)
 {
-    Own_Trip trip = Current();
-    const Trip_Key key = trip.selection.Key();
-    trip.load = Load{.key = key, .rpm_factor = Registered_Rpm_Factor(key.car)};
+    Database& db = g_Cls_DB->Connection();
+    const auto row = Find_Row(db, Table::Cars, chosen.Car_Code);
+    const Car car = row ? Car::From_Row(*row) : Car();
+    chosen.Driver_Name = Driver_Name_Of(db, chosen.Driver_Code);
+    chosen.Car_Government = car.management_number;
+    chosen.Speed_Limit = car.Speed_Limit(g_Cls_Config->B_Val3);
+    Own_Trip trip{.selection = std::move(chosen), .fuel_rate = Fuel_Rate_Of(row)};
+    trip.load = Load{.key = trip.selection.Key(), .rpm_factor = static_cast<float>(car.Rpm_Factor())};
     return trip;
 }
 
-Own_Trip Own_Trip::Hour(int hour)
+Own_Trip Own_Trip::Hour(Cls_Report chosen, int hour)
 {
-    Own_Trip trip = Day();
+    Own_Trip trip = Day(std::move(chosen));
     trip.load->hour = hour;
     return trip;
 }
@@ -34,6 +58,7 @@ Own_Trip Own_Trip::With_Brakes()
     Own_Trip trip = Current();
     trip.brakes =
         Brakes{.trip = state.Key(), .speeds = state.Brack_Buffer_Data, .times = state.Brack_Time_Data};
+    trip.screen = Screen{.measure = Measure_Brake_Graph};
     return trip;
 }
 
@@ -60,9 +85,11 @@ void Own_Trip::Put_Back_Screen(const Drawing_Target* picture) const
     chart.Out_Direction = on_screen;
     if (!screen)
         return;
-    chart.Zoom_Type = screen->zoom.length;
-    chart.Zoom_Time = screen->zoom.first;
-    chart.Zoom_ETime = screen->zoom.End();
+    if (const auto& zoom = screen->zoom) {
+        chart.Zoom_Type = zoom->length;
+        chart.Zoom_Time = zoom->first;
+        chart.Zoom_ETime = zoom->End();
+    }
     if (picture)
         screen->measure(chart, *picture);
 }

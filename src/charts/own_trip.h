@@ -29,9 +29,9 @@ struct Own_Trip {
         QString speeds;
         QString times;
     };
-    /// How a chart shows on screen: the stretch of its time, and how its picture is measured.
+    /// How a chart shows on screen: the stretch of its time, if it zooms, and how its picture is measured.
     struct Screen {
-        Zoom zoom;
+        std::optional<Zoom> zoom;
         void (*measure)(const Chart_State&, const Drawing_Target&);
     };
 
@@ -43,11 +43,13 @@ struct Own_Trip {
 
     /// The selection and the fuel rate as they stand, with nothing to load.
     static Own_Trip Current();
-    /// The same, with the selection's day, drawn with the RPM coefficient that the car register gives now.
-    static Own_Trip Day();
-    /// The same, with that hour of the selection's day.
-    static Own_Trip Hour(int hour);
-    /// The same, with the quick brakes that the trip state holds.
+    /// The chosen day, with all that the registers give for its car and driver now, read at one moment:
+    /// the driver's name, and the car's management number, speed limit, fuel rate and the RPM coefficient
+    /// that it is drawn with.
+    static Own_Trip Day(Cls_Report chosen);
+    /// The same, with that hour of the chosen day.
+    static Own_Trip Hour(Cls_Report chosen, int hour);
+    /// The same, with the quick brakes that the trip state holds, on the quick-brake graph's screen.
     static Own_Trip With_Brakes();
 
     /// Puts the selection, the fuel rate, the brakes and the screen back, then loads the trip again and
@@ -71,6 +73,8 @@ protected:
     /// Owns the trip and comes to the front.
     void Show_Own(Own_Trip trip);
     const std::optional<Own_Trip>& Owned() const { return m_own; }
+    /// The selection of the trip that the window owns; the shared one while it owns none.
+    const Cls_Report& Own_Selection() const { return m_own ? m_own->selection : *g_Cls_Report; }
     /// Another zoom of the screen, in force at once.
     void Own_Zoom(Zoom zoom);
     /// What coming to the front does, for a window that acts behind the one in front.

@@ -29,7 +29,9 @@ constexpr int time_length = 10;
 
 std::array<int, brake_sample + 1> QB_Profile{};
 
-void Measure(const Chart_State& chart, const Drawing_Target& target)
+} // namespace
+
+void Measure_Brake_Graph(const Chart_State& chart, const Drawing_Target& target)
 {
     const bool is_screen = chart.Out_Direction == on_screen;
     BLeft = target.ScaleWidth() * 0.01;
@@ -42,6 +44,8 @@ void Measure(const Chart_State& chart, const Drawing_Target& target)
     BX_Gap = (BRight - BX2) / BX_Count;
     BY_Gap = (BBottom - BTop) / BY_Count;
 }
+
+namespace {
 
 float Sample_X(int sample)
 {
@@ -121,7 +125,7 @@ void Quick_Brack_Graph(Cls_DB& db, Drawing_Target& target, int brake,
                        const std::optional<Cursor_Line>& cursor)
 {
     Guard(Site::Quick_Brack_Graph, [&] {
-        Measure(db, target);
+        Measure_Brake_Graph(db, target);
         if (!db.Brack_Buffer_Data.isEmpty()) {
             target.DrawWidth = 1;
             Draw_Grid(target, db.Out_Direction == on_screen ? colours::white : colours::window_text);
@@ -132,8 +136,6 @@ void Quick_Brack_Graph(Cls_DB& db, Drawing_Target& target, int brake,
             if (db.Out_Direction == in_page_band && cursor && cursor->x > 0)
                 target.Line(cursor->x, BTop, cursor->x, BBottom, colours::blue);
         }
-        db.Out_Direction = on_screen;
-        Measure(db, target);
     });
 }
 

@@ -37,8 +37,11 @@ extern float QB_Current_Point;
 /// The time of the brake drawn last, MMDDhhmmss.
 extern QString Quick_Brack_Date;
 
+/// Measures the box on the target, in the layout `Out_Direction`.
+void Measure_Brake_Graph(const Chart_State& chart, const Drawing_Target& target);
+
 /// Draws brake 1 to 4 of the trip state; nothing while `Brack_Buffer_Data` is empty. The cursor is drawn in
-/// the layout `in_page_band` only. Afterwards `Out_Direction` is 0 and the box is that of the screen layout.
+/// the layout `in_page_band` only. The box is the target's afterwards.
 void Quick_Brack_Graph(Cls_DB& db, Drawing_Target& target, int brake,
                        const std::optional<Cursor_Line>& cursor = {});
 

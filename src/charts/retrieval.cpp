@@ -8,7 +8,6 @@
 #include "platform/numbers.h"
 #include "shell/report_selection.h"
 #include "store/day_files.h"
-#include "store/fleet.h"
 #include "store/rows.h"
 #include "store/trips.h"
 
@@ -23,7 +22,6 @@ namespace {
 
 int g_Trip_Loads = 0;
 
-constexpr int trip_loaded = 2;
 constexpr int last_hour = 23;
 constexpr int older_speeds_field = 5;
 
@@ -33,9 +31,12 @@ void Clear_If_Picture(Drawing_Target& target)
         target.Cls();
 }
 
-void Load_Rpm_Factor(Cls_DB& db, const QString& car)
+void Forget_Pack_Day(Cls_DB& db)
 {
-    g_Car_Rpm_Factor = Find_Car(db.Connection(), car).value_or(Car()).Rpm_Factor();
+    for (QString* text :
+         {&db.Engin, &db.EnginOver, &db.EnginRunTime, &db.UnderDrive, &db.Brack_Data, &db.Brack_Buffer_Data,
+          &db.Brack_Time_Data, &db.LkEngin_Data, &db.Under_Data, &db.Speed_Dist_Data})
+        text->clear();
 }
 
 void Forget_Day(Cls_DB& db)
@@ -76,7 +77,6 @@ void Load_Day(Cls_DB& db, const Trip_Key& key)
     const QString speeds = Load_Trip_Text(db.Connection(), Table::Speeds, key);
     const QString distances = Load_Trip_Text(db.Connection(), Table::Distances, key);
     const QString engine = Load_Trip_Text(db.Connection(), Table::Engine, key);
-    Load_Rpm_Factor(db, key.car);
     if (summary)
         Copy_Summary(db, *summary);
     db.Sec_Data = speeds;
@@ -154,11 +154,6 @@ std::function<int(const Second_Data_File&)> As_Asked(const QString& asked)
     return [asked](const Second_Data_File& file) { return Hour_To_Load(file, asked); };
 }
 
-std::function<int(const Second_Data_File&)> Exactly(int hour)
-{
-    return [hour](const Second_Data_File&) { return hour; };
-}
-
 QString Cells_Of(std::span<const quint8> bytes)
 {
     return QString::fromLatin1(QByteArrayView(bytes).toByteArray().toHex().toUpper());
@@ -166,13 +161,12 @@ QString Cells_Of(std::span<const quint8> bytes)
 
 void Load_Hour(Cls_DB& db, const Trip_Key& key, const Filed_Hour& filed)
 {
-    Load_Rpm_Factor(db, key.car);
-    Start_Hour = Zero_Filled(filed.hour, 2);
+    const QString hour = Zero_Filled(filed.hour, 2);
     db.CarCode = key.car;
     db.DriveCode = key.driver;
     db.StartDay = db.Sec_EndDay = key.day;
-    db.Sec_StartTime = Start_Hour + "0000";
-    db.Sec_EndTime = Start_Hour + "5959";
+    db.Sec_StartTime = hour + "0000";
+    db.Sec_EndTime = hour + "5959";
     db.Sec_Sec_Data = Cells_Of(Hour_Of(filed.file.Speeds(), filed.hour));
     Sec_Sec_RPM_Data = Cells_Of(Hour_Of(filed.file.Engine(), filed.hour));
 }
@@ -180,76 +174,27 @@ void Load_Hour(Cls_DB& db, const Trip_Key& key, const Filed_Hour& filed)
 void Forget_Hour(Cls_DB& db)
 {
     g_Sec_Io_State.assign(1, {});
-    db.Sec_Sec_Data.clear();
-    Sec_Sec_RPM_Data.clear();
+    for (QString* text :
+         {&db.Sec_Sec_Data, &Sec_Sec_RPM_Data, &db.Sec_StartTime, &db.Sec_EndTime, &db.Sec_EndDay})
+        text->clear();
 }
 
-/// False when the trip has no day file.
-bool Load_Hour_If_Filed(Cls_DB& db, const Trip_Key& key,
-                        const std::function<int(const Second_Data_File&)>& choose)
+/// Whatever a load, a reception or an hour left of the trip before.
+void Forget_Trip(Cls_DB& db)
 {
-    const auto path = Find_Day_File(key);
-    if (path)
-        Load_Hour(db, key, Read_Hour(*path, choose));
-    return path.has_value();
+    Forget_Day(db);
+    Forget_Pack_Day(db);
+    Forget_Hour(db);
+}
+
+/// Nothing when the trip has no day file.
+void Load_Hour_If_Filed(Cls_DB& db, const Trip_Key& key, int hour)
+{
+    if (const auto path = Find_Day_File(key))
+        Load_Hour(db, key, Read_Hour(*path, [hour](const Second_Data_File&) { return hour; }));
 }
 
 } // namespace
-
-void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
-{
-    ++g_Trip_Loads;
-    Guard(Site::DB_Search_Data, [&] {
-        if (draw_switch == 0)
-            Clear_If_Picture(target);
-        Forget_Day(db);
-        Load_Day(db, key);
-        DB_1440_DB(db, db.Sec_Data, target, draw_switch);
-        db.DB_State = trip_loaded;
-    });
-}
-
-void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& target, Step step)
-{
-    ++g_Trip_Loads;
-    Guard(Site::DB_Search_Data_Move_Date, [&] {
-        Clear_If_Picture(target);
-        Forget_Day(db);
-        Forget_Pack_Day(db);
-        if (const auto key = Nearest_Day(db.Connection(), from, step))
-            Load_Day(db, *key);
-        DB_1440_DB(db, db.Sec_Data, target);
-        db.DB_State = trip_loaded;
-    });
-}
-
-void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch)
-{
-    ++g_Trip_Loads;
-    Guard(Site::DB_Search_Data, [&] {
-        Forget_Hour(db);
-        if (!Load_Hour_If_Filed(db, key, As_Asked(Start_Hour)))
-            return;
-        Clear_If_Picture(target);
-        DB_3600_DB(db, db.Sec_Sec_Data, target, draw_switch);
-        db.DB_State = trip_loaded;
-    });
-}
-
-void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
-                        int draw_switch)
-{
-    Start_Hour = hour;
-    DB_Search_SecData(db, key, target, draw_switch);
-}
-
-void Forget_Pack_Day(Cls_DB& db)
-{
-    for (QString* text :
-         {&db.Engin, &db.EnginOver, &db.EnginRunTime, &db.UnderDrive, &db.Brack_Data, &db.Brack_Buffer_Data,
-          &db.Brack_Time_Data, &db.LkEngin_Data, &db.Under_Data, &db.Speed_Dist_Data})
-        text->clear();
-}
 
 int Trip_Loads()
 {
@@ -272,7 +217,6 @@ void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& targe
         db.Sec_Distance_Data = distances;
         db.Sec_RPM_Data = engine;
         DB_1440_DB(db, db.Sec_Data, target, draw_switch);
-        db.DB_State = trip_loaded;
     });
 }
 
@@ -299,14 +243,11 @@ void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float r
     if (target)
         Clear_If_Picture(*target);
     const bool is_loaded = Guard(Site::DB_Search_Data, [&] {
-        if (hour) {
-            Forget_Hour(db);
-            Load_Hour_If_Filed(db, key, Exactly(*hour));
-        } else {
-            Forget_Day(db);
+        Forget_Trip(db);
+        if (hour)
+            Load_Hour_If_Filed(db, key, *hour);
+        else
             Load_Day(db, key);
-            db.DB_State = trip_loaded;
-        }
     });
     g_Car_Rpm_Factor = rpm_factor;
     const bool is_drawn = target && is_loaded;
@@ -318,11 +259,6 @@ void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float r
         DB_1440_DB(db, db.Sec_Data, *target);
     else
         Decode_Day(db, db.Sec_Data);
-}
-
-float Registered_Rpm_Factor(const QString& car)
-{
-    return Find_Car(g_Cls_DB->Connection(), car).value_or(Car()).Rpm_Factor();
 }
 
 bool Has_Day(Database& db, const Trip_Key& key)

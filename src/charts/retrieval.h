@@ -5,38 +5,23 @@
 #include "trip/segments.h"
 
 // Loading a stored day or hour into the trip state, and drawing it. The caller sets `Out_Direction`, the
-// zoom and the selection's speed limit first. A picture box is cleared before it is drawn on. A load that
-// finds nothing, or fails, leaves nothing of the trip before it.
+// zoom and the selection's speed limit first.
 
 namespace tavik::charts {
 
-/// A `draw_switch` other than 0 loads and decodes the day, but draws no curves.
-void DB_Search_Data(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch = 0);
-
 enum class Step { Later, Earlier };
 
-/// The nearest stored day of the same car and driver, the day of `from` included. `StartDay` is empty
-/// when there is none.
-void DB_Search_Data_Move_Date(Cls_DB& db, const Trip_Key& from, Drawing_Target& target, Step step);
-
-/// The hour `Start_Hour`, which afterwards names the hour that was loaded. `Sec_Sec_Data` is empty, and
-/// nothing is drawn, when the trip has no day file or the file cannot be read.
-void DB_Search_SecData(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch = 0);
-/// The same, with `hour` as `Start_Hour`.
-void DB_Search_SecData2(Cls_DB& db, const Trip_Key& key, const QString& hour, Drawing_Target& target,
-                        int draw_switch = 0);
-
-/// Loads the day, or with `hour` exactly that hour of it, into the state as a load that draws leaves it,
-/// and draws it into `target`, if given; a picture box is cleared first. A window that drew the trip reads
-/// and prints from the state again afterwards, so it is decoded with the RPM coefficient that it was drawn
-/// with, also when the register has changed since.
+/// The one load of a trip, which every window runs when it comes to the front: the day, or with `hour`
+/// exactly that hour of it, into the state as a load that draws leaves it, drawn into `target`, if given;
+/// a picture box is cleared first. A window that drew the trip reads and prints from the state again
+/// afterwards, so it is decoded with the RPM coefficient that it was drawn with, also when the register
+/// has changed since. A load leaves nothing of the trip before it: an hour has nothing of a day, and a load
+/// that finds nothing, or fails, leaves the state as a fresh program has it.
 void Load_Trip(Cls_DB& db, const Trip_Key& key, std::optional<int> hour, float rpm_factor,
                Drawing_Target* target = nullptr);
 
 // What an opener finds out before it hands a window a trip. Each reads the store and changes nothing.
 
-/// The car's RPM coefficient in the register.
-float Registered_Rpm_Factor(const QString& car);
 /// Whether the store holds the day's distances, without which a day has nothing to show.
 bool Has_Day(Database& db, const Trip_Key& key);
 /// The hour that `hour` asks for, "" and "00" meaning the first with data. Nothing when the trip has no day
@@ -45,16 +30,13 @@ std::optional<int> Hour_To_Open(const Trip_Key& key, const QString& hour);
 /// The nearest stored day of the same car and driver, the day of `from` included.
 std::optional<Trip_Key> Nearest_Day(Database& db, const Trip_Key& from, Step step);
 
-/// Empties what only a reception fills, as a day step does.
-void Forget_Pack_Day(Cls_DB& db);
-
 /// How many times the loads here have read a trip from the store since the program started: what the
 /// benchmarks and the tests of the windows count.
 int Trip_Loads();
 
 // For days in the older layout, which has the speeds in `D_D3.D_F5`.
 
-/// Like `DB_Search_Data`, with the start and end seconds and the three older blocks. `Distance` stays in
+/// Loads and draws the day, with the start and end seconds and the three older blocks. `Distance` stays in
 /// tenths of a kilometre; the counts, the score and the RPM coefficient are not loaded.
 void DB_Search_Data_Print(Cls_DB& db, const Trip_Key& key, Drawing_Target& target, int draw_switch = 0);
 

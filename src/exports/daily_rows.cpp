@@ -48,9 +48,15 @@ Cell_Value Car_Cell(Database& db, const QString& code)
     return (*row)["D_F2"].Is_Null() ? code : (*row)["D_F3"].Text();
 }
 
+/// The stored distance in kilometres, not rounded; one that is no number shows 0.
+double Kilometres(const Trip_Summary& trip)
+{
+    return trip.stored.distance_tenths.Number().value_or(0) / 10;
+}
+
 Cell_Value Idle_Cell(Database& db, const Trip_Summary& trip)
 {
-    if (trip.counts.idles <= 0)
+    if (trip.stored.idles.Number().value_or(0) <= 0)
         return QString();
     const auto seconds =
         Load_Idle_Seconds(db, {Period{trip.key.day, trip.key.day}, trip.key.car, trip.key.driver});
@@ -64,7 +70,7 @@ Cells Driver_Row(Database& db, const Trip_Summary& trip)
             Car_Cell(db, trip.car),
             Time_Cell(trip.start_time),
             Time_Cell(trip.end_time),
-            trip.distance_tenths / 10.0,
+            Kilometres(trip),
             unwritten,
             Count_Cell(counts.bands[0]),
             Count_Cell(counts.bands[1]),
@@ -85,7 +91,7 @@ Cells Car_Row(const Trip_Summary& trip, const QString& code)
             code,
             Time_Cell(trip.start_time),
             Time_Cell(trip.end_time),
-            trip.distance_tenths / 10.0,
+            Kilometres(trip),
             Count_Cell(counts.overspeeds),
             Count_Cell(counts.quick_accelerations),
             Count_Cell(counts.quick_brakes),

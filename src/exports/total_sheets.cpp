@@ -39,13 +39,12 @@ Cells Totals_Row(const Total& total, bool has_bands)
     const QString last_end =
         Short_Date(total.last_end.left(6)) + "  " + Hhmm_As_Stored(total.last_end.mid(6));
     Cells cells{total.code, total.name, total.days, last_end, unwritten};
-    cells.insert(cells.end(),
-                 {Sixtieths_Text(total.drive_minutes), static_cast<double>(total.distance_tenths) / 10});
+    cells.insert(cells.end(), {Sixtieths_Text(total.drive_minutes), total.distance_tenths / 10});
     if (has_bands)
         cells.insert(cells.end(), total.bands.begin(), total.bands.end());
     cells.insert(cells.end(), total.events.begin(), total.events.end());
     cells.emplace_back(total.idle_seconds ? Idle_Text(*total.idle_seconds) : QString());
-    cells.emplace_back(To_Whole(total.score / total.trips));
+    cells.emplace_back(To_Whole(total.score / static_cast<float>(total.trips)));
     return cells;
 }
 
@@ -53,13 +52,14 @@ Cells Totals_Row(const Total& total, bool has_bands)
 Cells Averages_Row(const Total& total, bool has_bands)
 {
     const auto a_day = [&](qint64 sum) { return static_cast<double>(sum) / total.days; };
+    const auto single_a_day = [&](float sum) { return sum / static_cast<float>(total.days); };
     Cells cells{Sixtieths_Text(To_Whole(a_day(total.drive_minutes))),
-                static_cast<float>(a_day(total.distance_tenths) / 10)};
+                single_a_day(total.distance_tenths / 10)};
     if (has_bands)
         for (const qint64 minutes : total.bands)
             cells.emplace_back(a_day(minutes));
-    for (const qint64 count : total.events)
-        cells.emplace_back(static_cast<float>(a_day(count)));
+    for (const float count : total.events)
+        cells.emplace_back(single_a_day(count));
     return cells;
 }
 

@@ -31,9 +31,15 @@ std::vector<Trips> Load_Groups(Database& db, const Period& period, QString Trip_
     return groups;
 }
 
-qint64 Add_Stored(qint64 sum, const Stored_Number& number)
+float Add_Single(float sum, const Stored_Number& number)
 {
-    return sum + To_Whole(number.Summed());
+    return static_cast<float>(sum + number.Summed());
+}
+
+/// The sum is rounded, halves to even, after each figure is added.
+qint64 Add_Whole(qint64 sum, const Stored_Number& number)
+{
+    return To_Whole(static_cast<double>(sum) + number.Summed());
 }
 
 /// What drivers and cars sum alike, each figure as stored: a figure that is no number ends the run.
@@ -45,12 +51,12 @@ Total Sum(Database& db, const Trips& trips, const Trip_Filter& owner)
         const Stored_Trip_Figures& figures = trip.stored;
         const std::array events{figures.overspeeds, figures.quick_accelerations, figures.quick_brakes,
                                 figures.long_overspeeds, figures.idles};
-        std::ranges::transform(total.events, events, total.events.begin(), Add_Stored);
+        std::ranges::transform(total.events, events, total.events.begin(), Add_Single);
         total.last_end = std::max(total.last_end, trip.end_day + trip.end_time);
-        total.distance_tenths = Add_Stored(total.distance_tenths, figures.distance_tenths);
-        total.score += figures.score.Summed();
+        total.distance_tenths = Add_Single(total.distance_tenths, figures.distance_tenths);
+        total.score = Add_Single(total.score, figures.score);
     }
-    if (const qint64 idles = total.events.back(); idles > 0)
+    if (const float idles = total.events.back(); idles > 0)
         total.idle_seconds = Load_Idle_Seconds(db, owner);
     Keep_Painting();
     return total;
@@ -89,7 +95,7 @@ std::vector<Total> Load_Driver_Totals(Database& db, const Period& period)
         total.name = Driver_Name_Of(db, total.code);
         total.days = total.trips;
         for (const Trip_Summary& trip : trips) {
-            std::ranges::transform(total.bands, trip.stored.bands, total.bands.begin(), Add_Stored);
+            std::ranges::transform(total.bands, trip.stored.bands, total.bands.begin(), Add_Whole);
             total.drive_minutes += Span_Minutes(trip);
         }
     }

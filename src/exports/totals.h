@@ -14,11 +14,13 @@ struct Total {
     int days = 0;
     QString last_end; ///< yymmddhhmm
     qint64 drive_minutes = 0;
-    qint64 distance_tenths = 0;
+    // The figures are summed in single precision and the bands as whole numbers, trip by trip, so that
+    // a figure that is not whole counts as it is stored.
+    float distance_tenths = 0;
     std::array<qint64, 3> bands{};
     /// Overspeeds, quick accelerations, quick brakes, long overspeeds and idles.
-    std::array<qint64, 5> events{};
-    double score = 0;
+    std::array<float, 5> events{};
+    float score = 0;
     /// Nothing when no idle was counted or none is listed.
     std::optional<qint64> idle_seconds;
 };

@@ -201,7 +201,8 @@ QString Day_File_Car(QByteArrayView file)
     return Full_Code(car_code_field, Line(file, 0));
 }
 
-std::optional<Pack_Day> Decode_Day_File(QByteArrayView file, int limit, const QString& filed_day)
+std::optional<Pack_Day> Decode_Day_File(QByteArrayView file, const Limit_Of& limit_of,
+                                        const QString& filed_day)
 {
     const QString summary = Line(file, 0);
     const QString distances = Line(file, 1);
@@ -221,7 +222,7 @@ std::optional<Pack_Day> Decode_Day_File(QByteArrayView file, int limit, const QS
         distance_cells = distances_field.Of(distances);
 
     day.speeds = Recorded_Speeds(speeds_field.Of(summary));
-    day.long_overspeeds = Count_Long_Overspeeds(day.speeds, limit);
+    day.long_overspeeds = Count_Long_Overspeeds(day.speeds, limit_of(day.key));
     if (distance_cells && Are_Garbled(day.speeds))
         Rebuild_From_Distances(day.speeds, *distance_cells);
     Drop_Impossible(day.speeds);

@@ -3,6 +3,8 @@
 #include "trip/minute_series.h"
 #include "trip/trip_key.h"
 
+#include <functional>
+
 // A pack's day as it is filed: three lines of hexadecimal text. The first holds the summary, the events
 // and the speeds, the second the distances; the third is not used.
 
@@ -33,8 +35,12 @@ struct Pack_Day {
     Minute_Values tenths{};
 };
 
-/// Nothing for a day that is erased, empty or cut short. `limit` is the car's speed limit; `filed_day`, the
-/// day in the file's name, serves when neither block has a possible date.
-std::optional<Pack_Day> Decode_Day_File(QByteArrayView file, int limit, const QString& filed_day = {});
+/// The speed limit of the day's car, asked once the day is known to hold data.
+using Limit_Of = std::function<int(const Trip_Key&)>;
+
+/// Nothing for a day that is erased, empty or cut short. `filed_day`, the day in the file's name, serves
+/// when neither block has a possible date.
+std::optional<Pack_Day> Decode_Day_File(QByteArrayView file, const Limit_Of& limit_of,
+                                        const QString& filed_day = {});
 
 } // namespace tavik::pack

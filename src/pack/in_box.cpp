@@ -18,7 +18,6 @@
 namespace tavik::pack {
 namespace {
 
-constexpr int unregistered_car_limit = 80;
 /// More than either kind of day file has.
 constexpr int most_bytes = Second_Data_File::long_size;
 
@@ -49,8 +48,6 @@ void Fill_Trip_State(const Pack_Day& day, Cls_DB& state)
 bool Store(const Pack_Day& day, Cls_DB& store)
 {
     Transaction transaction(store.Connection());
-    Register_Car(store.Connection(), day.key.car);
-    Register_Driver(store.Connection(), day.key.driver);
     Fill_Trip_State(day, store);
     if (!store.DB_Save_D_D1_pack() || !store.DB_Save_D_D2_pack() || !store.DB_Save_D_D3_pack() ||
         !store.DB_Save_D_D5_pack())
@@ -67,13 +64,21 @@ Day_File_Result Pack_File_Read1(const QString& path)
     auto result = Day_File_Result::Failed;
     Guard(Site::Pack_File_Read, [&] {
         const QByteArray file = Read_File(path, most_bytes);
-        const auto car = Find_Car(g_Cls_DB->Connection(), Day_File_Car(file));
-        const int limit = car ? car->Speed_Limit(g_Cls_Config->B_Val3) : unregistered_car_limit;
-        const auto day = Decode_Day_File(file, limit, QFileInfo(path).completeBaseName().right(6));
-        if (!day)
+        Database& db = g_Cls_DB->Connection();
+        Transaction transaction(db);
+        // A new car is registered before its day is judged, so that every read of the day judges it alike.
+        const auto registered_limit = [&db](const Trip_Key& key) {
+            Register_Car(db, key.car);
+            Register_Driver(db, key.driver);
+            return Find_Car(db, key.car).value().Speed_Limit(g_Cls_Config->B_Val3);
+        };
+        const auto day = Decode_Day_File(file, registered_limit, QFileInfo(path).completeBaseName().right(6));
+        if (!day) {
             result = Day_File_Result::No_Data;
-        else if (Store(*day, *g_Cls_DB))
+        } else if (Store(*day, *g_Cls_DB)) {
+            transaction.Commit();
             result = Day_File_Result::Stored;
+        }
     });
     return result;
 }

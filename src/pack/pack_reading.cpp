@@ -67,7 +67,6 @@ bool Cls_IO::Pack_SysFile_Read()
     state.SysCheckPack1 = page->second_check;
     if (!page->Is_In_Use())
         return false;
-    state.DB_State = 1;
     state.SysCheckPack = page->first_check;
     state.SysCarCode = Read_Car_Identity(page->car);
     state.SysDriveCode = Read_Driver_Identity(page->driver);

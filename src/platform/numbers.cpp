@@ -41,6 +41,12 @@ int To_Whole(double value)
     return static_cast<int>(whole);
 }
 
+std::optional<float> To_Single(double value)
+{
+    const auto single = static_cast<float>(value);
+    return std::isinf(single) && std::isfinite(value) ? std::nullopt : std::optional(single);
+}
+
 QString Format_Fixed(double value, int decimals)
 {
     return QString::number(Rounded(value, decimals), 'f', decimals);
@@ -63,7 +69,7 @@ QString Number_Text(double value)
 
 QString Number_Text(float value)
 {
-    return Shortest_Text(To_Significant(value, float_digits));
+    return QString::asprintf("%.*G", float_digits, static_cast<double>(value) + 0.0); // + 0.0 turns -0 into 0
 }
 
 QString Zero_Filled(qint64 value, int width)

@@ -7,6 +7,8 @@ namespace tavik {
 
 /// The nearest whole number, halves to even. Throws when the value is not finite or does not fit.
 int To_Whole(double value);
+/// `value` in single precision; nothing where it lies beyond the range of a single.
+std::optional<float> To_Single(double value);
 
 /// Exactly `decimals` places, halves away from zero: the patterns "0", "#0.0", "0.00". Never "-0".
 QString Format_Fixed(double value, int decimals = 0);
@@ -17,7 +19,8 @@ QString Format_Grouped(double value, int decimals = 0);
 
 /// The shortest decimal text of at most 15 significant digits.
 QString Number_Text(double value);
-/// The shortest decimal text of at most 7 significant digits.
+/// The text form of a single: at most 7 significant digits, with a power of ten from 10^7 on and below
+/// 10^-4, as "1.234568E+07" and "1E-05".
 QString Number_Text(float value);
 
 /// `value` in decimal, left-filled with zeros to `width` characters.

@@ -7,7 +7,7 @@
 #include "store/cls_db.h"
 #include "strings/common.h"
 
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace tavik::reports {
 namespace {
@@ -76,9 +76,15 @@ void Print_Around_Chart(Printer& printer, const Read_Out_Table& table, const QSt
 bool Report_Operation(const Picture_Box& picture, const QStringList& read_outs)
 {
     constexpr Page_Frame frame{Text::Operation_Analysis, Site::Report_Operation, charts::on_whole_page};
-    const auto measure_screen = qScopeGuard([&] { charts::Graph_Init(*g_Cls_DB, picture); });
     return Print_Document(frame, picture, [&](Printer& printer) {
-        charts::DB_1440_DB(*g_Cls_DB, g_Cls_DB->Sec_Data, printer, 0, picture.Line_Base());
+        Cls_DB& trip = *g_Cls_DB;
+        charts::DB_1440_DB(trip, trip.Sec_Data, printer, 0, picture.Line_Base());
+        // Beside a drawn day the texts stand where the chart's labels stand on screen; a day without speeds
+        // has only the page's frame, and its margin.
+        if (!trip.Sec_Data.isEmpty()) {
+            const QScopedValueRollback layout(trip.Out_Direction, charts::on_screen);
+            charts::Graph_Init(trip, printer);
+        }
         Print_Around_Chart(printer, Day_Table(), read_outs);
     });
 }
@@ -86,7 +92,6 @@ bool Report_Operation(const Picture_Box& picture, const QStringList& read_outs)
 bool Report_Operation_360(const Picture_Box& picture, const QStringList& read_outs)
 {
     constexpr Page_Frame frame{Text::Per_Second_Graph, Site::Report_Operation, charts::on_whole_page};
-    const auto measure_screen = qScopeGuard([&] { charts::Graph_Init_360(*g_Cls_DB, picture); });
     return Print_Document(frame, picture, [&](Printer& printer) {
         charts::DB_3600_DB(*g_Cls_DB, g_Cls_DB->Sec_Sec_Data, printer, 0, picture.Line_Base());
         Print_Around_Chart(printer, Hour_Table(), read_outs);

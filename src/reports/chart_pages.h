@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // The pages of the two chart windows: the loaded chart in the zoom in force, with the picture's cursor,
-// above the window's read-outs. The chart state is the paper's afterwards, which the window puts back. See
-// `Print_Document` for the results.
+// above the window's read-outs. The chart state is the paper's afterwards: the window that prints puts its
+// screen back. See `Print_Document` for the results.
 
 namespace tavik::reports {
 

@@ -101,20 +101,23 @@ QWidget* frmReport_DriveDay1::Button_Bar()
     return Group_Of("SSPanel1", Row_Of({Stretch{}, print, Make_Exit_Button("Command1_4", this)}));
 }
 
-void frmReport_DriveDay1::Show_Selected_Day()
+void frmReport_DriveDay1::Show_Day(charts::Own_Trip day)
 {
-    if (!Owned() || g_Cls_Report->Key() != Owned()->selection.Key()) {
+    const Cls_Report& selection = day.selection;
+    if (!Owned() || selection.Key() != Owned()->selection.Key()) {
         m_remarks->clear();
-        Guard(Site::Drive_Report_Load, [this] {
-            m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), g_Cls_Report->Key()));
-        });
+        Guard(Site::Drive_Report_Load,
+              [&] { m_remarks->setPlainText(Stored_Remarks(g_Cls_DB->Connection(), selection.Key())); });
     }
-    m_car->setText(g_Cls_Report->Car_Code);
-    m_driver->setText(g_Cls_Report->Driver_Code);
-    m_management_number->setText(g_Cls_Report->Car_Government);
-    m_driver_name->setText(g_Cls_Report->Driver_Name);
-    charts::Own_Trip day = charts::Own_Trip::Day();
-    day.screen = {{0, charts::whole_day}, charts::Graph_Init};
+    const std::pair<QLineEdit*, QString> read_outs[]{{m_car, selection.Car_Code},
+                                                     {m_driver, selection.Driver_Code},
+                                                     {m_management_number, selection.Car_Government},
+                                                     {m_driver_name, selection.Driver_Name}};
+    for (const auto& [field, text] : read_outs) {
+        field->setText(text);
+        field->setCursorPosition(0); // a text longer than its box shows its beginning
+    }
+    day.screen = charts::Own_Trip::Screen{charts::Zoom{0, charts::whole_day}, charts::Graph_Init};
     Show_Own(std::move(day));
 }
 
@@ -149,7 +152,6 @@ void frmReport_DriveDay1::resizeEvent(QResizeEvent*)
 
 void frmReport_DriveDay1::closeEvent(QCloseEvent* event)
 {
-    g_Trip_Segments.assign(1, {});
     if (const auto show_parent = std::exchange(My_Parent, {}))
         show_parent();
     Child_Window::closeEvent(event);

@@ -18,9 +18,8 @@ class frmReport_DriveDay1 : public charts::Trip_Window {
 public:
     frmReport_DriveDay1();
 
-    /// Owns the selection's trip and comes to the front; the window then keeps to it, whatever others
-    /// select.
-    void Show_Selected_Day();
+    /// Owns the day and comes to the front; the window then keeps to it, whatever others select.
+    void Show_Day(charts::Own_Trip day);
 
     /// Shows the window to return to when this one closes.
     std::function<void()> My_Parent;

@@ -4,7 +4,6 @@ namespace tavik {
 
 std::unique_ptr<Cls_Report> g_Cls_Report;
 int g_Report_Kind = 0;
-QString Start_Hour;
 QString Car_Fuel_Rate;
 
 } // namespace tavik

@@ -37,8 +37,6 @@ extern std::unique_ptr<Cls_Report> g_Cls_Report;
 
 /// The report kind that a selector window opens with.
 extern int g_Report_Kind;
-/// The hour, "00" to "23", that the next per-second load reads. Empty and "00" mean the first with data.
-extern QString Start_Hour;
 /// Kilometres a litre of the car being analysed.
 extern QString Car_Fuel_Rate;
 

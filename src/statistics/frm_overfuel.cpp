@@ -27,6 +27,26 @@ Single_Input* Make_Figure_Input(const QString& name, float initial)
     return input;
 }
 
+struct Priced_Cars {
+    std::vector<double> costs;
+    float total = 0; ///< in single precision, rounded again after each car
+};
+
+/// Nothing when a cost or the total lies beyond the range of a single.
+std::optional<Priced_Cars> Price(const std::vector<Fuel_Waste>& cars, const Fuel_Rates& rates)
+{
+    Priced_Cars priced;
+    for (const Fuel_Waste& waste : cars) {
+        const auto cost = Waste_Cost(waste, rates);
+        const auto total = cost ? To_Single(priced.total + *cost) : std::nullopt;
+        if (!total)
+            return std::nullopt;
+        priced.costs.push_back(*cost);
+        priced.total = *total;
+    }
+    return priced;
+}
+
 } // namespace
 
 frm_overfuel::frm_overfuel()
@@ -94,16 +114,15 @@ std::optional<Fuel_Rates> frm_overfuel::Entered_Rates() const
                       .price_per_litre = *price};
 }
 
-void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Rates& rates)
+void frm_overfuel::Show_Costs(const std::vector<Fuel_Waste>& cars, const std::vector<double>& costs,
+                              float total)
 {
-    float total = 0; // in single precision, rounded again after each car
-    for (const Fuel_Waste& waste : cars) {
-        const double cost = Waste_Cost(waste, rates);
-        total = static_cast<float>(total + cost);
+    for (size_t car = 0; car < cars.size(); ++car) {
+        const Fuel_Waste& waste = cars[car];
         Write_Row({QString::number(Written_Rows() + 1), waste.car,
                    QString::number(To_Whole(waste.overspeed_kilometres)), Number_Text(waste.quick_brakes),
                    Number_Text(waste.quick_accelerations), Number_Text(waste.idle_minutes),
-                   Format_Grouped(cost, 1)});
+                   Format_Grouped(costs[car], 1)});
     }
     if (cars.empty())
         return;
@@ -122,9 +141,13 @@ void frm_overfuel::Over_Fuel_Query()
     const auto rates = Entered_Rates();
     if (!reference_speed || !rates)
         return Tell(processing_error);
-    Show_Costs(Fuel_Waste_By_Car(g_Cls_DB->Connection(), Month_Key_Range(m_month->currentText()),
-                                 {*reference_speed, g_Cls_Config->B_Val12}, Keep_Painting),
-               *rates);
+    const std::vector<Fuel_Waste> cars =
+        Fuel_Waste_By_Car(g_Cls_DB->Connection(), Month_Key_Range(m_month->currentText()),
+                          {*reference_speed, g_Cls_Config->B_Val12}, Keep_Painting);
+    const auto priced = Price(cars, *rates);
+    if (!priced)
+        return Tell(processing_error);
+    Show_Costs(cars, priced->costs, priced->total);
 }
 
 void frm_overfuel::Command5_Click()

@@ -17,7 +17,7 @@ private:
     QWidget* Rates_Panel();
     void Write_Headings();
     std::optional<Fuel_Rates> Entered_Rates() const;
-    void Show_Costs(const std::vector<Fuel_Waste>& cars, const Fuel_Rates& rates);
+    void Show_Costs(const std::vector<Fuel_Waste>& cars, const std::vector<double>& costs, float total);
 
     void Over_Fuel_Query();
     void Command5_Click();

@@ -1,5 +1,6 @@
 #include "statistics/fuel_cost.h"
 
+#include "platform/numbers.h"
 #include "store/trips.h"
 
 namespace tavik::statistics {
@@ -57,16 +58,18 @@ std::vector<Fuel_Waste> Fuel_Waste_By_Car(Database& db, const Period& period, co
     return cars;
 }
 
-double Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates)
+std::optional<double> Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates)
 {
     const double price = rates.price_per_litre;
     const auto cost_of = [price](double events, float cc_per_event) {
         return events * cc_per_event * price / cc_per_litre;
     };
-    const auto idling = static_cast<float>(cost_of(waste.idle_minutes, rates.cc_per_idle_minute));
+    const auto idling = To_Single(cost_of(waste.idle_minutes, rates.cc_per_idle_minute));
+    if (!idling)
+        return std::nullopt;
     return cost_of(waste.quick_brakes, rates.cc_per_quick_brake) +
            cost_of(waste.quick_accelerations, rates.cc_per_quick_acceleration) +
-           waste.overspeed_kilometres / kilometres_per_litre * price * overspeed_surcharge + idling;
+           waste.overspeed_kilometres / kilometres_per_litre * price * overspeed_surcharge + *idling;
 }
 
 } // namespace tavik::statistics

@@ -37,7 +37,8 @@ struct Fuel_Rates {
     float price_per_litre = 0;
 };
 
-/// The idle cost alone is rounded to single precision before it is added.
-double Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates);
+/// The idle cost alone is rounded to single precision before it is added; nothing when it lies beyond the
+/// range of a single.
+std::optional<double> Waste_Cost(const Fuel_Waste& waste, const Fuel_Rates& rates);
 
 } // namespace tavik::statistics

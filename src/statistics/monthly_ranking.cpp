@@ -1,5 +1,7 @@
 #include "statistics/monthly_ranking.h"
 
+#include "platform/error.h"
+#include "platform/numbers.h"
 #include "platform/transaction.h"
 #include "store/fleet.h"
 
@@ -35,9 +37,10 @@ void Fill_Work_Table(Database& db, const Ranking_Choice& choice)
     const Sql_Condition trips =
         Route_Condition(choice.month, choice.unit == Unit::Car ? choice.route : std::nullopt);
     db.Execute("DELETE FROM D_H");
+    // An empty score is no score, as a Null is.
     db.Execute(QString("INSERT INTO D_H (%1, D_F3, D_F4, D_F5, D_F6, D_F7, D_F8, D_F9, D_F10, D_F11) "
                        "SELECT %2, total(D_F11), total(D_F9), total(D_F10), total(D_F13), total(D_F12), "
-                       "ifnull(avg(D_F14), 0), total(D_F15), total(D_F16), total(D_F17) "
+                       "ifnull(avg(nullif(D_F14, '')), 0), total(D_F15), total(D_F16), total(D_F17) "
                        "FROM D_D1 WHERE %3 GROUP BY %2")
                    .arg(code.sums, code.trips, trips.text),
                trips.parameters);
@@ -61,7 +64,10 @@ QHash<QString, qint64> Idle_Seconds(Database& db, const Ranking_Choice& choice)
 
 float Single_Of(const Row& row, const char* field)
 {
-    return static_cast<float>(row[field].Number().value_or(0));
+    const double sum = row[field].Number().value_or(0);
+    if (const auto single = To_Single(sum))
+        return *single;
+    throw Error(QString("The sum %1 lies beyond the range of a single").arg(sum));
 }
 
 Month_Sums Read_Sums(Database& db, const Ranking_Choice& choice, const Row& row)

@@ -38,13 +38,15 @@ std::vector<Listed_Trip> List_Trips(Database& db, const Sql_Condition& condition
 std::vector<Listed_Trip> Rank_Day(Database& db, const QString& day, const std::optional<QString>& route,
                                   Criterion criterion)
 {
-    static const std::map<Criterion, QString> orders{{Criterion::Overspeeds, "D_F11 DESC"},
-                                                     {Criterion::Quick_Accelerations, "D_F9 DESC"},
-                                                     {Criterion::Quick_Brakes, "D_F10 DESC"},
-                                                     {Criterion::Long_Overspeeds, "D_F13 DESC"},
-                                                     {Criterion::Idles, "D_F12 DESC"},
-                                                     {Criterion::Score, "D_F14"},
-                                                     {Criterion::Code, "D_F2"}};
+    // An empty figure sorts as a Null does, not as a text above every number.
+    static const std::map<Criterion, QString> orders{
+        {Criterion::Overspeeds, "nullif(D_F11, '') DESC"},
+        {Criterion::Quick_Accelerations, "nullif(D_F9, '') DESC"},
+        {Criterion::Quick_Brakes, "nullif(D_F10, '') DESC"},
+        {Criterion::Long_Overspeeds, "nullif(D_F13, '') DESC"},
+        {Criterion::Idles, "nullif(D_F12, '') DESC"},
+        {Criterion::Score, "nullif(D_F14, '')"},
+        {Criterion::Code, "D_F2"}};
     return List_Trips(db, Route_Condition({day, day}, route), orders.at(criterion));
 }
 

@@ -18,7 +18,6 @@ void Cls_DB::DB_Connection()
     auto connection = std::make_unique<Database>(Main_Database_Path());
     Check_Schema(*connection);
     m_connection = std::move(connection);
-    DB_State = 0;
 }
 
 void Cls_DB::DB_DConnection()

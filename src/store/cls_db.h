@@ -19,9 +19,6 @@ class Transaction;
 /// returns false. A `Transaction` around several writers makes them one.
 class Cls_DB : public Pack_State, public Trip_State, public Chart_State {
 public:
-    /// 0 connected, 1 a system page was read, 2 a trip was loaded.
-    int DB_State = 0;
-
     /// Opens the main database. Throws when it is missing, damaged or not ours.
     void DB_Connection();
     void DB_DConnection();

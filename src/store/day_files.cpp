@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 #include "platform/program_folder.h"
+#include "platform/transaction.h"
+#include "store/trip_rows.h"
 
 #include <QFileInfo>
 
@@ -37,6 +39,21 @@ std::optional<QString> Find_Day_File(const Trip_Key& key)
 Second_Data_File Read_Day_File(const QString& path)
 {
     return Second_Data_File::Read(Read_File(path, Second_Data_File::long_size));
+}
+
+Second_Data_File Merge_Day_File(Transaction& transaction, const Trip_Key& key,
+                                const Second_Data_File& received)
+{
+    Checked_Key(key);
+    const QFileInfo file(Day_File_Path(key));
+    Second_Data_File merged = received;
+    if (file.exists()) {
+        merged = Second_Data_File::Read_As_Stored(Read_File(file.filePath(), Second_Data_File::long_size));
+        merged.Merge(received);
+    }
+    Make_Folder(file.path());
+    transaction.Write_File(file.filePath(), merged.Bytes());
+    return merged;
 }
 
 } // namespace tavik

@@ -1,9 +1,12 @@
+#include "platform/files.h"
 #include "shell/configuration.h"
 #include "store/cls_db.h"
 #include "store/day_files.h"
 #include "store/fleet.h"
 #include "store/rows.h"
 #include "store/trip_rows.h"
+
+#include <QFileInfo>
 
 namespace tavik {
 namespace {
@@ -68,7 +71,14 @@ bool Cls_DB::DB_Save_D_D1(const Trip_Key& key, const Minute_Values& speeds, cons
 
 bool Cls_DB::DB_Save_D_D12_file(const Trip_Key& key, const QString& path)
 {
-    return Write(Site::DB_Save_D_D2, [&](Database& db, Transaction&) { Save_Day_From_File(db, key, path); });
+    return Write(Site::DB_Save_D_D2, [&](Database& db, Transaction& transaction) {
+        // A file from elsewhere, or another car's, becomes the trip's own, as on every road that stores one.
+        const QString own = Day_File_Path(key);
+        if (QFileInfo(path).canonicalFilePath() != QFileInfo(own).canonicalFilePath())
+            Merge_Day_File(transaction, key,
+                           Second_Data_File::Read_As_Stored(Read_File(path, Second_Data_File::long_size)));
+        Save_Day_From_File(db, key, own);
+    });
 }
 
 bool Cls_DB::DB_Save_D_D1_file(const Trip_Key& key)

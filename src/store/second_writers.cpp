@@ -10,22 +10,6 @@
 namespace tavik {
 namespace {
 
-/// `received`, laid under what the trip's day file holds already.
-Second_Data_File Merge_Day_File(Transaction& transaction, const Trip_Key& key,
-                                const Second_Data_File& received)
-{
-    Checked_Key(key);
-    const QFileInfo file(Day_File_Path(key));
-    Second_Data_File merged = received;
-    if (file.exists()) {
-        merged = Second_Data_File::Read_As_Stored(Read_File(file.filePath(), Second_Data_File::long_size));
-        merged.Merge(received);
-    }
-    Make_Folder(file.path());
-    transaction.Write_File(file.filePath(), merged.Bytes());
-    return merged;
-}
-
 bool Could_Be_A_Day(const QString& yymmdd)
 {
     // January has all the days that any month has.

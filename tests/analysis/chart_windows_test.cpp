@@ -241,9 +241,8 @@ TEST_F(Chart_Windows, Day_Steps_To_Stored_Days_And_Tells_When_There_Is_None)
     EXPECT_EQ(Cells({0, 2, 3, 4, 6, 10, 13, 14, 15}), "001001|2024-03-02|0||0|0|0|0|0");
     Click(window, "Command1_1");
     EXPECT_EQ(Front(), &window);
-    const QString hour_before = Start_Hour;
     Click(window, "Command2");
-    EXPECT_EQ(Start_Hour, hour_before);
+    EXPECT_EQ(Front(), &window);
     EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
     Key(Qt::Key_PageDown);
     EXPECT_EQ(Cells({2, 3}), "15 : 00|40");
@@ -299,6 +298,64 @@ TEST_F(Chart_Windows, Read_Out_The_Engine_As_Drawn_When_The_Register_Changes_Mea
     Key(Qt::Key_Right);
     Key(Qt::Key_Left);
     EXPECT_EQ(Cells({14}), hour_engine);
+}
+
+// A step takes every value of the car register as it stands then, as a chart opened afresh on that trip
+// does: the RPM coefficient of the read-out and the limit of the line and of the overspeed flag alike.
+TEST_F(Chart_Windows, A_Step_Takes_The_Register_As_It_Stands)
+{
+    const auto looks = [&](const std::vector<int>& cells) {
+        return std::pair(Cells(cells), Picture().Shapes());
+    };
+    const auto change_register = [&] { Save_Row(Db(), Table::Cars, key.car, {{5, "2.0"}, {10, "35"}}); };
+    {
+        SCOPED_TRACE("hour chart");
+        Preview(Analysis::Day_Chart);
+        Open_Hour_Chart("09", 2400);
+        change_register();
+        Click(*Front(), "SSCommand1");
+        const auto stepped = looks({2, 3, 5, 14});
+        EXPECT_EQ(stepped.first, "10 : 40 : 00|40|과속|640");
+        Open_Hour_Chart("10", 2400);
+        EXPECT_TRUE(stepped == looks({2, 3, 5, 14})) << "the step draws another limit";
+    }
+    Save_Row(Db(), Table::Cars, key.car, {{5, "4.25"}, {10, ""}});
+    {
+        SCOPED_TRACE("day chart");
+        Preview(Analysis::Day_Chart);
+        Go_To(640 / 1440.0, "10 : 40");
+        change_register();
+        Key(Qt::Key_PageUp);
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+        Key(Qt::Key_PageDown);
+        const auto stepped = looks({2, 3, 15});
+        EXPECT_EQ(stepped.first, "10 : 40|40|640");
+        Preview(Analysis::Day_Chart);
+        Go_To(640 / 1440.0, "10 : 40");
+        EXPECT_TRUE(stepped == looks({2, 3, 15})) << "the step draws another limit";
+    }
+}
+
+// A day step that finds no trip shows the car, the driver and the day it looked for; brought back, the
+// chart shows and prints just that again.
+TEST_F(Chart_Windows, Day_Comes_Back_As_It_Went_After_A_Step_To_No_Trip)
+{
+    QWidget& chart = Preview(Analysis::Day_Chart);
+    Go_To(630 / 1440.0, "10 : 30");
+    Key(Qt::Key_PageUp);
+    EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+    const auto looks = [&] {
+        const qsizetype earlier = Printed_Pdfs().size();
+        QStringList texts{Cells({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})};
+        Click(chart, "Command1_3");
+        texts << Pdf(Printed_Pdfs().value(earlier)).Text();
+        return texts;
+    };
+    const QStringList went = looks();
+    EXPECT_EQ(went.front(), "001001|000101|2024-03-02|0|||0|0|0|0|0|0|0|0|0|0");
+    Open_Analysis(Analysis::Day_Chart);
+    frame.setCurrentWidget(&chart);
+    EXPECT_EQ(looks(), went);
 }
 
 TEST_F(Chart_Windows, Each_Goes_On_With_Its_Own_Trip_After_Another_Car_Was_Analysed)
@@ -565,48 +622,82 @@ TEST_F(Chart_Windows, A_Speed_Axis_That_Leaves_The_Day_No_Height_Is_Reported_By_
     EXPECT_EQ(Front()->objectName(), "frmReport_Operation");
 }
 
-// However a page ends, whole, cut short by a day without speeds, or refused by a full disk, the chart goes
-// on in the geometry and the zoom of its screen.
-TEST_F(Chart_Windows, However_A_Page_Ends_The_Chart_Goes_On_In_Its_Screens_Geometry)
+// However a page ends, whole, refused by a full disk half-way, or of a day without speeds, the window that
+// printed goes on in the layout, the geometry and the zoom of its screen.
+TEST_F(Chart_Windows, However_A_Page_Ends_The_Window_Goes_On_In_Its_Screens_Geometry)
 {
     const auto screen = [] {
         return std::tuple(g_Cls_DB->Out_Direction, g_Graph_Top, g_Graph_Gap, g_Graph_Right, g_Graph_XStep,
                           g_Cls_DB->Zoom_Type, g_Cls_DB->Zoom_Time);
     };
-    for (const Analysis kind : {Analysis::Day_Chart, Analysis::Hour_Chart}) {
+    struct Printing {
+        Analysis kind;
+        Site site;
+    };
+    const Printing windows[] = {{Analysis::Day_Chart, Site::Report_Operation},
+                                {Analysis::Hour_Chart, Site::Report_Operation},
+                                {Analysis::Daily_Report, Site::Report_Drive_Day}};
+    for (const auto& [kind, site] : windows) {
         SCOPED_TRACE(static_cast<int>(kind));
-        QWidget& chart = Preview(kind);
-        Click_Plot(0.5);
-        Click(chart, "Option1_2");
-        const auto zoomed = screen();
-        const QString read_out = Cells({2, 3});
-        Click(chart, "Command1_3");
-        EXPECT_EQ(screen(), zoomed);
+        QWidget& window = Preview(kind);
+        const bool is_chart = kind != Analysis::Daily_Report;
+        if (is_chart) {
+            Click_Plot(0.5);
+            Click(window, "Option1_2");
+        }
+        const auto shown = screen();
+        const QString read_out = is_chart ? Cells({2, 3}) : QString();
+        Click(window, "Command1_3");
+        EXPECT_EQ(screen(), shown);
         {
             const Full_Disk full(100);
-            Click(chart, "Command1_3");
+            Click(window, "Command1_3");
         }
-        EXPECT_THAT(Take_Errors(), ElementsAre(Site::Report_Operation));
+        EXPECT_THAT(Take_Errors(), ElementsAre(site));
         EXPECT_THAT(Take_Messages(), ElementsAre("Print Error"));
-        EXPECT_EQ(screen(), zoomed);
-        Key(Qt::Key_Right);
-        Key(Qt::Key_Left);
-        EXPECT_EQ(Cells({2, 3}), read_out);
+        EXPECT_EQ(screen(), shown);
+        if (is_chart) {
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Left);
+            EXPECT_EQ(Cells({2, 3}), read_out);
+        }
     }
+
+    QWidget& hour = Preview(Analysis::Hour_Chart);
+    Open_Analysis(Analysis::Hour_Chart);
+    Remove_File(Day_File_Path(key));
     Db().Execute("DELETE FROM D_D3 WHERE D_F1 = ?", {key.Text()});
-    QWidget& chart = Preview(Analysis::Day_Chart);
-    const auto whole = screen();
-    Click(chart, "Command1_3");
-    EXPECT_EQ(screen(), whole);
+    const std::function<QWidget&()> without_speeds[] = {
+        [&]() -> QWidget& {
+            frame.setCurrentWidget(&hour);
+            return hour;
+        },
+        [&]() -> QWidget& { return Preview(Analysis::Day_Chart); },
+        [&]() -> QWidget& { return Preview(Analysis::Daily_Report); }};
+    for (const auto& open : without_speeds) {
+        QWidget& window = open();
+        SCOPED_TRACE(window.objectName().toStdString());
+        const auto whole = screen();
+        Click(window, "Command1_3");
+        EXPECT_EQ(screen(), whole);
+    }
 }
 
-// Back after its day was stored again, and after an hour step, each chart still fits in every language.
+// Back after its day was stored again or after a step to no trip, and after an hour step, each chart still
+// fits in every language.
 TEST_F(Chart_Windows, Fit_In_Every_Language_When_Back_And_After_A_Step)
 {
     Check_Looks("frmReport_Operation_back", [&] {
         QWidget& chart = Preview(Analysis::Day_Chart);
         Open_Analysis(Analysis::Day_Chart);
         Store_Driving(480, 1146);
+        frame.setCurrentWidget(&chart);
+    });
+    Check_Looks("frmReport_Operation_no_trip_back", [&] {
+        QWidget& chart = Preview(Analysis::Day_Chart);
+        Key(Qt::Key_PageUp);
+        EXPECT_THAT(Take_Boxes(), ElementsAre(Message{Text::No_Data, Message::Icon::Information}));
+        Open_Analysis(Analysis::Day_Chart);
         frame.setCurrentWidget(&chart);
     });
     Check_Looks("frmReport_SecOperation_step", [&] {

@@ -52,6 +52,16 @@ protected:
         return Take_Workbook(opened_files);
     }
 
+    /// As `Start`, over the first two days.
+    void Start_For_Two_Days(const QString& button)
+    {
+        QWidget& window = *Front();
+        Enter_Date(window, "TDBDate1_0", fleet.first_day);
+        Enter_Date(window, "TDBDate1_1", fleet.first_day.addDays(1));
+        Click_Cell(Control<Grid>(window, "TDBGrid1"), 1, 0);
+        Click(window, button);
+    }
+
     void Sum(Summary kind)
     {
         Open_Summary(kind);
@@ -216,6 +226,53 @@ TEST_F(Export_Cells, Totals_Count_A_Figure_That_Is_Null_Or_Empty_As_0)
               QStringList({"#0", "#0", "#0", "#4", "#0", "#0", "#0", "#0", "#0", "", "#0"}));
     const Xlsx cars = Summed(Summary::Car_Totals);
     EXPECT_EQ(Cells_Of(cars, 6, 'G', 'L'), QStringList({"#0", "#0", "#0", "#0", "#0", "#0"}));
+}
+
+TEST_F(Export_Cells, Totals_And_Daily_Rows_Take_Figures_That_Are_Not_Whole_As_Stored)
+{
+    struct Case {
+        int field;
+        std::array<Value, 2> stored; ///< of the two days
+        QString driver_cells;        ///< the totals and the daily average
+        QString car_cells;
+        QString first_day_cell;
+    };
+    // Driver totals: G km, H band, K overspeeds, L quick accelerations, O idles; car totals: G, H, I, L.
+    const Case cases[]{
+        {9, {2.5, 2.5}, "L6 #5 L7 #2.5", "I6 #5 I7 #2.5", ""},
+        {11, {0.5, 0.5}, "K6 #1 K7 #0.5", "H6 #1 H7 #0.5", ""},
+        {8, {100.5, 200.5}, "G6 #30.1 G7 #15.05", "G6 #30.1 G7 #15.05", "E6 #10.05"},
+        {15, {1, 2.5}, "H6 #4 H7 #2", "", ""},
+        {12, {0.5, 0}, "O6 #0.5 O7 #0.25 P6 0 : 14:45", "L6 #0.5 L7 #0.25 M6 0 : 14:45", "O6 00:14:45"},
+    };
+    const Sample_Fleet two_days{.cars = 1, .days = 2, .has_day_files = false};
+    two_days.Store();
+    Store(Table::Idles, "083015084500001445");
+    Delete_Row(Db(), Table::Idles, two_days.Key(0, 1).Text());
+    const auto cells_of = [](const Xlsx& book, const QString& expected) {
+        QStringList cells;
+        for (const QString& address : expected.split(' '))
+            if (address.size() == 2 && address[0].isLetter() && address[1].isDigit())
+                cells << address << book.Cell(address);
+        return cells.join(' ');
+    };
+    for (const auto& [field, stored, driver_cells, car_cells, first_day_cell] : cases) {
+        Save_Row(Db(), Table::Trips, two_days.Key(0, 0).Text(), {{field, stored[0]}});
+        Save_Row(Db(), Table::Trips, two_days.Key(0, 1).Text(), {{field, stored[1]}});
+        const std::string label = QString("D_F%1").arg(field).toStdString();
+        Open_Summary(Summary::Driver_Totals);
+        Start_For_Two_Days("Command1_2");
+        EXPECT_EQ(cells_of(Take_Workbook(opened_files), driver_cells), driver_cells) << label;
+        if (!car_cells.isEmpty()) {
+            Open_Summary(Summary::Car_Totals);
+            Start_For_Two_Days("Command1_2");
+            EXPECT_EQ(cells_of(Take_Workbook(opened_files), car_cells), car_cells) << label;
+        }
+        if (!first_day_cell.isEmpty()) {
+            EXPECT_EQ(cells_of(Summed(Summary::Driver_Days), first_day_cell), first_day_cell) << label;
+        }
+        EXPECT_THAT(Take_Messages(), IsEmpty()) << label;
+    }
 }
 
 TEST_F(Export_Cells, Times_That_Are_No_Number_Are_Cut_By_Their_Characters)

@@ -49,7 +49,7 @@ protected:
     void Load_Trip_With_Brakes()
     {
         Picture_Box elsewhere(13215, 5235);
-        charts::DB_Search_Data(*g_Cls_DB, key, elsewhere);
+        charts::Load_Trip(*g_Cls_DB, key, {}, Registered_Rpm_Factor(key.car), &elsewhere);
         g_Cls_DB->Brack_Buffer_Data = Rising_Samples(0x20) + Rising_Samples(0x40);
         g_Cls_DB->Brack_Time_Data = "0301103020"
                                     "0301143005";

@@ -155,7 +155,8 @@ protected:
     {
         Select_Period(car);
         Picture_Box elsewhere(charts::day_chart_scale.width(), charts::day_chart_scale.height());
-        charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), elsewhere);
+        charts::Load_Trip(*g_Cls_DB, g_Cls_Report->Key(), {}, Registered_Rpm_Factor(g_Cls_Report->Car_Code),
+                          &elsewhere);
         QString speeds;
         for (int sample = 0; sample < 2 * charts::brake_sample; ++sample)
             speeds += QString("%1").arg(0x20 + car * 0x10 + sample % 70, 2, 16, QChar('0')).toUpper();
@@ -492,7 +493,7 @@ const std::vector<Opener>& Side_By_Side::Openers()
              test.Expect_No_Data();
          }},
         {"Pack_Day_Graphs",
-         {"frmPack_print", "frmReport_Operation"},
+         {"frmPack_print"},
          [](Side_By_Side& test, int car) {
              QWidget& window = Open<frmPack_print>();
              Enter_Date(window, "TDBDate1_0", test.fleet.first_day);

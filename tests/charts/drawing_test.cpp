@@ -91,13 +91,13 @@ TEST_F(Charts, Have_True_And_Readable_Labels_At_Every_Zoom_Axis_And_Language)
             g_Io_Name = {"Door", "Brake", "Left", "Right", "Lamp", "Horn"};
             for (const int hours : {1, 2, 6, 12, 24}) {
                 Zoom(hours > 12 ? 0 : 10, hours > 12 ? 24 : 10 + hours);
-                DB_Search_Data(db, key, day);
+                Load_Trip(db, key, {}, Registered_Rpm_Factor(key.car), &day);
                 Expect_Readable(day);
                 Expect_True_Scales(day);
             }
             for (const int minutes : {1, 2, 15, 30, 60}) {
                 Zoom(60 - minutes, 60);
-                DB_Search_SecData2(db, key, "10", hour);
+                Load_Trip(db, key, 10, Registered_Rpm_Factor(key.car), &hour);
                 Expect_Readable(hour);
                 Expect_True_Scales(hour);
             }
@@ -244,26 +244,28 @@ TEST_F(Charts, Show_Inputs_Three_And_Four_In_Each_Others_Lanes)
                                                         QPointF(Make_X360(db, 2), Make_Y_R360(50))));
 }
 
-TEST_F(Charts, Print_With_The_Cursor_And_Return_To_The_Screen_Layout)
+// The drawing keeps to the paper's layout; putting the screen back is the window's.
+TEST_F(Charts, Print_With_The_Cursor_In_The_Papers_Layout)
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
-    DB_Search_Data(db, key, day);
-    DB_Search_SecData2(db, key, "10", hour);
+    Load_Trip(db, key, {}, Registered_Rpm_Factor(key.car), &day);
     Printer printer(Orientation::Landscape);
     printer.Set_Scale(day.ScaleWidth(), day.ScaleHeight());
     db.Out_Direction = in_page_band;
     DB_1440_DB(db, db.Sec_Data, printer);
     EXPECT_GT(Points(printer, speed_colour).boundingRect().top(), 0.644 * day.ScaleHeight());
-    EXPECT_EQ(db.Out_Direction, on_screen);
+    EXPECT_EQ(db.Out_Direction, in_page_band);
+    EXPECT_GT(g_Graph_Top, 0.644 * day.ScaleHeight());
     Expect_Readable(printer);
 
     printer.NewPage();
+    Load_Trip(db, key, 10, Registered_Rpm_Factor(key.car), &hour);
     Zoom(0, 60);
     db.Out_Direction = on_whole_page;
     DB_3600_DB(db, db.Sec_Sec_Data, printer, 0, Cursor_Line{4000});
     EXPECT_THAT(Points(printer, colours::red),
                 ElementsAre(QPointF(4000, g_Graph_Top), QPointF(4000, g_Graph_Bottom)));
-    EXPECT_EQ(db.Out_Direction, on_screen);
+    EXPECT_EQ(db.Out_Direction, on_whole_page);
     Expect_Readable(printer);
     Keep_File(printer.EndDoc(), "charts.pdf");
 }

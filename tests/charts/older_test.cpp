@@ -68,6 +68,36 @@ TEST_F(Older, Month_Sums_Take_A_Month_Without_Marks_And_Do_Not_Double)
     EXPECT_THAT(Texts("SELECT count(*) FROM D_Y1"), ElementsAre("1"));
 }
 
+TEST_F(Older, Month_Sums_Read_Each_Figure_As_Stored)
+{
+    struct Case {
+        Value stored;
+        QString sums; ///< D_F5 and D_F14 of the pair; nothing when the run ends
+    };
+    const Case cases[]{
+        {Value(), "100 75"}, {"", "100 75"}, {2.5, "102.5 50.8333320617676"}, {"x", {}}, {"5abc", {}},
+    };
+    for (const auto& [stored, sums] : cases) {
+        Db().Execute("DELETE FROM D_M1");
+        Db().Execute("DELETE FROM D_Y1");
+        Store_Summary({"001001", "000101", "240301"}, 100, 90, 70, 3);
+        Store_Summary({"001001", "000101", "240302"}, stored, stored, stored, 4);
+        Store_Summary({"001001", "000101", "240303"}, Value(), 80, 80, 5);
+        const std::string label = stored.Is_Null() ? "Null" : "'" + stored.Text().toStdString() + "'";
+        if (sums.isEmpty()) {
+            EXPECT_FALSE(DB_Month_Sum(db, "2403")) << label;
+            EXPECT_THAT(Take_Errors(), ElementsAre(Site::DB_Month_Sum)) << label;
+            EXPECT_THAT(Texts("SELECT count(*) FROM D_M1 UNION ALL SELECT count(*) FROM D_Y1"),
+                        ElementsAre("0", "0"))
+                << label;
+        } else {
+            EXPECT_TRUE(DB_Month_Sum(db, "2403")) << label;
+            const auto texts = Texts("SELECT D_F5, D_F14 FROM D_M1");
+            EXPECT_EQ(QStringList(texts.begin(), texts.end()).join(' '), sums) << label;
+        }
+    }
+}
+
 TEST_F(Older, The_Older_Day_Splits_Into_Periods_With_Decimal_Distances)
 {
     const Trip_Key trip{"001001", "000101", "240301"};

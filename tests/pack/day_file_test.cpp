@@ -22,7 +22,12 @@ struct Day_Text_File {
     Day_Text_File& Second(int position, const QByteArray& text) { return First(4096 + position, text); }
     Day_Text_File& Speeds(int minute, const QByteArray& cells) { return First(1185 + 2 * minute, cells); }
     Day_Text_File& Distances(int minute, const QByteArray& cells) { return Second(65 + 2 * minute, cells); }
-    Pack_Day Decoded() const { return Decode_Day_File(bytes, 80, "240601").value(); }
+    Pack_Day Decoded() const
+    {
+        return Decode_Day_File(
+                   bytes, [](const Trip_Key&) { return 80; }, "240601")
+            .value();
+    }
 };
 using File = Day_Text_File;
 
@@ -106,15 +111,15 @@ TEST_F(In_Box, Stores_A_Pack_Day_By_The_Cars_Limit)
     const Trip_Key key{"001234", "000042", "240531"};
     const auto stored_counts = [&] {
         EXPECT_EQ(Pack_File_Read1(path), Day_File_Result::Stored);
-        const Event_Counts counts = Load_Trip_Summary(Db(), key).value().counts;
-        return std::pair(counts.overspeeds, counts.long_overspeeds);
+        const Trip_Summary trip = Load_Trip_Summary(Db(), key).value();
+        return std::tuple(trip.counts.overspeeds, trip.counts.long_overspeeds, trip.score);
     };
-    EXPECT_EQ(stored_counts(), std::pair(3, 0)) << "80 km/h until the car is registered";
-    EXPECT_EQ(stored_counts(), std::pair(3, 2));
+    EXPECT_EQ(stored_counts(), std::tuple(3, 2, 93.0)) << "the limit the car is registered with";
+    EXPECT_EQ(stored_counts(), std::tuple(3, 2, 93.0));
     Db().Execute("UPDATE S_D1 SET D_F10 = 'x'");
-    EXPECT_EQ(stored_counts(), std::pair(3, 2));
+    EXPECT_EQ(stored_counts(), std::tuple(3, 2, 93.0));
     Db().Execute("UPDATE S_D1 SET D_F10 = '70'");
-    EXPECT_EQ(stored_counts(), std::pair(0, 0));
+    EXPECT_EQ(stored_counts(), std::tuple(0, 0, 100.0));
 
     const Row brakes = Rows(Table::Quick_Brakes).at(0);
     EXPECT_EQ(brakes["D_F3"].Text() + Stored(Table::Long_Overspeeds, key) + brakes["D_F4"].Text(),

@@ -233,16 +233,26 @@ TEST_F(Pack_Windows, A_Saved_File_Becomes_A_Trip_Of_The_Typed_Car)
     Type(window, "Text1", "001234");
     EXPECT_THAT(Press_Button("Command1_0"), ElementsAre(Plain("파일을 선택하세요")));
 
+    const QByteArray seconds = QByteArray(60, '\xFF') + QByteArray(60, 50);
     const auto load = [&](const QString& name) {
-        chosen_path = Put_File(name, QByteArray(60, '\xFF') + QByteArray(60, 50));
+        chosen_path = Put_File(name, seconds);
         Click(window, "Command2");
         return Press_Button("Command1_0");
     };
     for (const QString name : {"240311/00042.vkr", "240230000042.vkr"})
         EXPECT_THAT(load(name), ElementsAre(Plain("파일입력 실패")));
     EXPECT_THAT(All_Rows(), IsEmpty());
-    EXPECT_THAT(load("copy of 240311000042.vkr"), ElementsAre(Plain("완  료")));
-    EXPECT_EQ(Stored(Table::Speeds, Key(11)), Minute_String({{1, "32"}}));
+    // From elsewhere, from another car's folder and the car's own: the trip has its day file.
+    const QString own = Path("pack/001234/240311/240311000042.vkr");
+    for (const QString name : {"copy of 240311000042.vkr", "pack/009999/240311/240311000042.vkr",
+                               "pack/001234/240311/240311000042.vkr"}) {
+        QFile::remove(own);
+        EXPECT_THAT(load(name), ElementsAre(Plain("완  료"))) << name;
+        EXPECT_EQ(Stored(Table::Speeds, Key(11)), Minute_String({{1, "32"}})) << name;
+        QFile filed(own);
+        EXPECT_TRUE(filed.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(filed.read(seconds.size()), seconds) << name;
+    }
 
     Remove_File(chosen_path);
     EXPECT_THAT(Press_Button("Command1_0"),

@@ -30,6 +30,12 @@ TEST(Numbers, Texts_Show_No_Binary_Noise)
     EXPECT_EQ(Number_Text(1.0F / 3), "0.3333333");
     EXPECT_EQ(Number_Text(0.1 + 0.2), "0.3");
     EXPECT_EQ(Number_Text(1e7), "10000000");
+    // A single shows a power of ten where its seven digits do not reach.
+    const std::pair<float, QString> singles[]{{1234567.0F, "1234567"}, {12345678.0F, "1.234568E+07"},
+                                              {1e7F, "1E+07"},         {0.0001F, "0.0001"},
+                                              {0.00001F, "1E-05"},     {-0.0F, "0"}};
+    for (const auto& [single, text] : singles)
+        EXPECT_EQ(Number_Text(single), text) << text.toStdString();
 }
 
 TEST(Numbers, Only_Finite_Numbers_Are_Read)

@@ -28,12 +28,15 @@ protected:
     void Load_Day()
     {
         g_Cls_DB->Zoom_Type = g_Cls_DB->Zoom_ETime = charts::whole_day;
-        charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), day);
+        const Trip_Key key = g_Cls_Report->Key();
+        charts::Load_Trip(*g_Cls_DB, key, {}, Registered_Rpm_Factor(key.car), &day);
     }
     void Load_Hour()
     {
         g_Cls_DB->Zoom_Type = g_Cls_DB->Zoom_ETime = charts::whole_hour;
-        charts::DB_Search_SecData2(*g_Cls_DB, g_Cls_Report->Key(), "00", hour);
+        const Trip_Key key = g_Cls_Report->Key();
+        charts::Load_Trip(*g_Cls_DB, key, charts::Hour_To_Open(key, "00"), Registered_Rpm_Factor(key.car),
+                          &hour);
     }
     static QStringList Last_Lines(int count) { return Last_Pdf().Text().split('\n').last(count); }
 

@@ -83,7 +83,7 @@ TEST_F(Drive_Report_Window_Test, A_Car_Without_A_Usable_Fuel_Rate_Still_Gets_Its
     for (const char* rate : {"0", "", "many"}) {
         Select("240301");
         Car_Fuel_Rate = rate;
-        Window<frmReport_DriveDay1>().Show_Selected_Day();
+        Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
         EXPECT_EQ(Sheet(2).Text(3, 3), "0") << rate;
         EXPECT_EQ(Sheet(2).Text(2, 5), "72Km") << rate;
     }
@@ -120,7 +120,7 @@ TEST_F(Drive_Report_Window_Test, Another_Day_Leaves_Nothing_Of_The_One_Before)
     Select("240302");
     g_Cls_Report->Driver_Name = "이서연";
     g_Cls_Config->C_RPM = 0;
-    Window<frmReport_DriveDay1>().Show_Selected_Day();
+    Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
 
     EXPECT_EQ(Text_Of(window, "Text2"), "");
     EXPECT_EQ(Text_Of(window, "TDBText4"), "이서연");
@@ -148,7 +148,8 @@ TEST_F(Drive_Report_Window_Test, Comes_Back_With_Its_Own_Trip_And_Remarks_But_Th
     Car_Fuel_Rate = "1";
     g_Cls_DB->Zoom_Type = 6;
     Picture_Box elsewhere(13215, 5235);
-    charts::DB_Search_Data(*g_Cls_DB, g_Cls_Report->Key(), elsewhere);
+    charts::Load_Trip(*g_Cls_DB, g_Cls_Report->Key(), {}, Registered_Rpm_Factor(g_Cls_Report->Car_Code),
+                      &elsewhere);
     EXPECT_NE(Front(), &window);
     frame.setCurrentWidget(&window);
 
@@ -175,7 +176,7 @@ TEST_F(Drive_Report_Window_Test, Holds_The_Days_Figures_Apart_From_Its_Chart_And
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
     Select("240301");
-    Window<frmReport_DriveDay1>().Show_Selected_Day();
+    Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
     QStringList held = Held_By(*Front(), "Picture1").split(' ');
     held.removeIf([](const QString& name) { return name.startsWith("Label1_"); });
     EXPECT_EQ(held.join(' '),
@@ -203,6 +204,25 @@ TEST_F(Drive_Report_Window_Test, Keeps_The_Remarks_Beside_The_Trips_Under_The_Wo
     EXPECT_GE(caption.left(), Place_Of(window, "VSFlexGrid1").right());
 }
 
+TEST_F(Drive_Report_Window_Test, Shows_The_Beginning_Of_A_Number_Or_Name_Longer_Than_Its_Box)
+{
+    Sample_Fleet{.cars = 1, .days = 1}.Store();
+    Check_Looks("frmReport_DriveDay1_long_texts", [this] {
+        Select("240301");
+        g_Cls_Report->Car_Government = "본사가01경기71바20 정비동 제3라인";
+        g_Cls_Report->Driver_Name = "Alexander-Maximilian Schwarzenberg";
+        Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
+        QApplication::processEvents();
+        for (const char* name : {"TDBText3", "TDBText4"}) {
+            QLineEdit& field = Control<QLineEdit>(*Front(), name);
+            EXPECT_FALSE(Shows_Whole_Text(field)) << name << " is wide enough to show nothing here";
+            const QRect inside = field.contentsRect();
+            EXPECT_EQ(field.cursorPositionAt({inside.left() + 3, inside.center().y()}), 0)
+                << name << " does not begin with its first character";
+        }
+    });
+}
+
 TEST_F(Drive_Report_Window_Test, Looks_Right)
 {
     Sample_Fleet{.cars = 1, .days = 1}.Store();
@@ -210,7 +230,7 @@ TEST_F(Drive_Report_Window_Test, Looks_Right)
     Check_Looks("frmReport_DriveDay1", [this] {
         Select("240301");
         g_Cls_Report->Car_Government = "본사가01경기71바20"; // as long as the register takes
-        Window<frmReport_DriveDay1>().Show_Selected_Day();
+        Window<frmReport_DriveDay1>().Show_Day(Selected_Day());
         QApplication::processEvents();
         for (const char* name : {"TDBText1", "TDBText2", "TDBText3", "TDBText4"})
             EXPECT_TRUE(Shows_Whole_Text(Control<QLineEdit>(*Front(), name))) << name;

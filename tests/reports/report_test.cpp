@@ -1,5 +1,6 @@
 #include "report_test.h"
 
+#include "charts/retrieval.h"
 #include "store/trip_rows.h"
 
 namespace tavik::reports {
@@ -50,11 +51,18 @@ void Report_Test::Select(const QString& day)
     Car_Fuel_Rate = "4.0";
 }
 
+charts::Own_Trip Report_Test::Selected_Day()
+{
+    charts::Own_Trip day = charts::Own_Trip::Current();
+    day.load = {.key = g_Cls_Report->Key(), .rpm_factor = Registered_Rpm_Factor(car)};
+    return day;
+}
+
 frmReport_DriveDay1& Report_Test::Open_Report(const QString& day)
 {
     Select(day);
     auto& window = Window<frmReport_DriveDay1>();
-    window.Show_Selected_Day();
+    window.Show_Day(Selected_Day());
     return window;
 }
 

@@ -20,6 +20,8 @@ protected:
 
     /// As the analysis selector does.
     static void Select(const QString& day);
+    /// The selection's day, with the selection and the fuel rate as they stand.
+    static charts::Own_Trip Selected_Day();
     static frmReport_DriveDay1& Open_Report(const QString& day);
 
     /// The document printed last.

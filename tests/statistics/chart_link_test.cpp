@@ -49,13 +49,13 @@ TEST_F(Chart_Link, Opens_Each_Rows_Charts_Under_That_Cars_Own_Limit_And_Names)
     EXPECT_EQ(std::pair(selection.Speed_Limit, g_Cls_Config->B_Val3), std::pair(92, 80));
     EXPECT_EQ(g_Cls_DB->Sec_Distance_Data, Load_Trip_Text(Db(), Table::Distances, fleet.Key(0, 0)));
 
-    Start_Hour = "23";
     EXPECT_EQ(Follow(2, hour_link), "frmReport_SecOperation");
     EXPECT_EQ(Window<analysis::frmReport_SecOperation>().My_Parent, "") << "the hour link names no parent";
     EXPECT_EQ(selection.Key(), fleet.Key(1, 0));
     EXPECT_EQ(selection.Driver_Name + selection.Car_Government, "");
     EXPECT_EQ(selection.Speed_Limit, 80);
-    EXPECT_EQ(Start_Hour, Load_Trip_Summary(Db(), fleet.Key(1, 0))->start_time.left(2));
+    EXPECT_EQ(Text_Of(*Front(), "TDBText1_2").left(2),
+              Load_Trip_Summary(Db(), fleet.Key(1, 0))->start_time.left(2));
 }
 
 TEST_F(Chart_Link, Marks_The_Cell_Until_The_Next_Query_Even_Without_Data)

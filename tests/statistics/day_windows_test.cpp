@@ -55,6 +55,31 @@ TEST_F(Day_Windows, Daily_Status_Follows_The_Date_At_Once_And_The_Boxes_On_Reque
     EXPECT_EQ(Front_Grid().Rows(), 4);
 }
 
+TEST_F(Day_Windows, Daily_Status_Orders_An_Empty_Figure_As_A_Null)
+{
+    struct Case {
+        QString criterion;
+        int field;
+        std::array<Value, 4> stored; ///< of the cars 000011 to 000014, stored in that order
+        QString cars;
+    };
+    const Case cases[]{
+        {Text::Quick_Brake_Count, field::brakes, {9, Value(), "", 12}, "000014 000011 000012 000013"},
+        {Text::Average_Marks, field::score, {70, "", Value(), 60}, "000012 000013 000014 000011"},
+    };
+    QWidget& window = Open<Frm_daydrive>();
+    Enter_Date(window, "TDBDate1", {2024, 3, 21});
+    for (const auto& [criterion, figure, stored, cars] : cases) {
+        for (int car = 0; car < 4; ++car)
+            Put_Trip({QString("00001%1").arg(car + 1), "000009", "240321"}, {{figure, stored[car]}});
+        Choose(window, "Combo2", criterion);
+        QStringList listed;
+        for (const QString& row : Query())
+            listed << row.section('|', 1, 1);
+        EXPECT_EQ(listed.join(' '), cars) << criterion.toStdString();
+    }
+}
+
 TEST_F(Day_Windows, Drive_Periods_Name_Each_Trips_Car_Once_And_Stop_At_A_Damaged_Trip)
 {
     QWidget& window = Open<frm_dayreport>();

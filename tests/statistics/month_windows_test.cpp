@@ -232,12 +232,15 @@ TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
         QStringList rows;
     };
     using namespace field;
-    const Case cases[] = {{.sums = {{idles, 1}},
-                           .rates = {{"Text4", "7"}, {"Text6", "1430"}},
-                           .rows = {"1|000003|0|0|0|5|50.0", "|소 계|||||50.0"}},
-                          {.sums = {{brakes, 8192}, {accelerations, 1}, {idles, 0}},
-                           .rates = {{"Text3", "0.05"}, {"Text4", "0"}, {"Text5", "1"}, {"Text6", "1000"}},
-                           .rows = {"1|000003|0|8192|1|0|8,192.1", "|소 계|||||8,192.0"}}};
+    const Case cases[] = {
+        {.sums = {{idles, 1}},
+         .rates = {{"Text4", "7"}, {"Text6", "1430"}},
+         .rows = {"1|000003|0|0|0|5|50.0", "|소 계|||||50.0"}},
+        {.sums = {{brakes, 8192}, {accelerations, 1}, {idles, 0}},
+         .rates = {{"Text3", "0.05"}, {"Text4", "0"}, {"Text5", "1"}, {"Text6", "1000"}},
+         .rows = {"1|000003|0|8192|1|0|8,192.1", "|소 계|||||8,192.0"}},
+        {.sums = {{brakes, 0}, {accelerations, 0}, {idles, 1e37}}, .rates = {}, .rows = {}},
+        {.sums = {{brakes, 1e39}, {accelerations, 0}, {idles, 0}}, .rates = {}, .rows = {}}};
     const Trip_Key april{"000003", "000007", "240410"};
     for (const Case& test : cases) {
         Put_Trip(april, test.sums);
@@ -246,6 +249,9 @@ TEST_F(Month_Windows, Price_The_Idle_Cost_And_The_Total_In_Single_Precision)
         for (const auto& [input, text] : test.rates)
             Type(window, input, text);
         EXPECT_EQ(Query(), test.rows);
+        if (test.rows.isEmpty()) {
+            EXPECT_THAT(Take_Boxes(), ElementsAre(Plain("데이터 처리 오류")));
+        }
         window.close();
     }
 }
@@ -266,6 +272,7 @@ TEST_F(Month_Windows, Price_The_Wasted_Fuel_At_Rates_Read_As_Typed_In_Single_Pre
         {"Text3", "-", "-", {}},
         {"Text5", ".", ".", {}},
         {"Text6", "1" + QString(39, '0'), "1" + QString(39, '0'), {}},
+        {"Text4", "1" + QString(38, '0'), "1" + QString(38, '0'), {}},
         {"Text4", "", "", {}},
     };
     for (const auto& [input, typed, shown, cost] : cases) {
@@ -314,6 +321,45 @@ TEST_F(Month_Windows, Price_And_Rank_The_Month_Sums_As_They_Are)
     EXPECT_EQ(Query(), (QStringList{"1|000004||0|0|0|3|7|2|0|2||0|일일자료보기",
                                     "2|000003||1.5|2|2.5|2.5|6.5|2.5|1.5|1.5||82.5|일일자료보기"}));
     EXPECT_EQ(Export().Rows(4)[1], "#2|000003||#1.5|#2|#2.5|#2.5|#6.5|#2.5|#1.5|#1.5||#82.5");
+}
+
+TEST_F(Month_Windows, Rank_Unusual_Scores_And_Sums_In_Either_Unit)
+{
+    using namespace field;
+    struct Case {
+        std::array<Value, 3> scores;
+        Value first_overspeeds;
+        QString shown; ///< overspeeds and average score; nothing for the window's message
+    };
+    const Case cases[]{
+        {{80, 90, ""}, 1, "1|85"},
+        {{80, 90, Value()}, 1, "1|85"},
+        {{80, 90, 70}, 12345678, "1.234568E+07|80"},
+        {{80, 90, 70}, 1e39, {}},
+    };
+    for (const auto& [scores, first_overspeeds, shown] : cases) {
+        for (int trip = 0; trip < 3; ++trip)
+            Put_Trip({"000005", "000006", QString("2404%1").arg(10 + trip)},
+                     {{score, scores[trip]}, {overspeeds, trip == 0 ? first_overspeeds : Value(0)}});
+        for (const QString unit : {"Car", "Driver"}) {
+            QWidget& ranking = Open<frm_CarCondition>();
+            Choose(ranking, "Combo4", "2024/04");
+            Choose(ranking, "Combo5", unit);
+            const QStringList rows = Query();
+            const QString label = unit + ' ' + scores[2].Text() + ' ' + first_overspeeds.Text();
+            if (shown.isEmpty()) {
+                EXPECT_THAT(rows, IsEmpty()) << label.toStdString();
+                EXPECT_THAT(Take_Boxes(), ElementsAre(Message{"데이터 처리 오류", Message::Icon::Critical}))
+                    << label.toStdString();
+                EXPECT_EQ(Take_Errors(), std::vector{Site::Statistics}) << label.toStdString();
+            } else {
+                ASSERT_EQ(rows.size(), 1) << label.toStdString();
+                EXPECT_EQ(rows[0].section('|', 6, 6) + '|' + rows[0].section('|', 12, 12), shown)
+                    << label.toStdString();
+            }
+            ranking.close();
+        }
+    }
 }
 
 TEST_F(Month_Windows, Print_The_Fuel_Cost_Or_Say_Why_Not)

@@ -1,6 +1,7 @@
 #include "support/store_test.h"
 
 #include "shell/start_up.h"
+#include "store/fleet.h"
 #include "store/schema.h"
 
 namespace tavik {
@@ -15,6 +16,11 @@ Store_Test::Store_Test()
 Store_Test::~Store_Test()
 {
     g_Cls_DB.reset();
+}
+
+float Store_Test::Registered_Rpm_Factor(const QString& car)
+{
+    return static_cast<float>(Find_Car(Db(), car).value_or(Car()).Rpm_Factor());
 }
 
 std::vector<Row> Store_Test::Rows(const QString& table)

@@ -15,6 +15,8 @@ protected:
     ~Store_Test() override;
 
     static Database& Db() { return g_Cls_DB->Connection(); }
+    /// The car's RPM coefficient in the register, which a window's trip is drawn with.
+    static float Registered_Rpm_Factor(const QString& car);
     static std::vector<Row> Rows(const QString& table);
     /// The rows of the trip tables and both registers, to compare a state with an earlier one.
     static std::vector<Row> All_Rows();
