@@ -83,6 +83,28 @@ TEST_F(Start_Up, Puts_Back_The_Copy_Of_A_Day_Of_A_101_Image_That_A_Stopped_Recep
     EXPECT_THAT(All_Entries(Path("static")), testing::ElementsAre(QFileInfo(image_copy).fileName()));
 }
 
+TEST_F(Start_Up, Reaches_The_Login_With_A_Damaged_File_Log_And_Removes_No_File_That_Was_There)
+{
+    const QString day_file = Put_File("pack/001234/240315/240315000077.vkr", "stored");
+    const std::pair<const char*, int> logs[]{
+        {"../pack\n", 1},                                           // a folder, and no backup
+        {"../pack/001234/240315/240315000077.vkr\t", 0},            // cut short as it was written
+        {"../pack/001234/240315/240315000077.vkr\tTavik.mdb\n", 1}, // a backup that is not one
+    };
+    for (const auto& [log, unreadable] : logs) {
+        SCOPED_TRACE(log);
+        g_Cls_DB.reset();
+        Put_File("db/.Tavik.mdb.files", log);
+        frm_Splash login;
+        Program program;
+        EXPECT_TRUE(program.Start(login));
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_EQ(Read_File(day_file), "stored");
+        EXPECT_EQ(Take_Errors(), std::vector<Site>(unreadable, Site::Rollback));
+        EXPECT_FALSE(QFileInfo::exists(Path("db/.Tavik.mdb.files")));
+    }
+}
+
 TEST_F(Start_Up, Removes_What_A_Write_Stopped_By_Force_Left_And_Nothing_Else)
 {
     const QString killed = Kill_Before_Renaming_Onto(
