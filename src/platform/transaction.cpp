@@ -76,9 +76,9 @@ void Append_To_Log(const QString& database, const QString& line)
     g_logged_databases.insert(database);
 }
 
-void End_Log(const QString& database)
+void End_Log(const QString& database, bool removes_log = true)
 {
-    if (g_logged_databases.remove(database))
+    if (g_logged_databases.remove(database) && removes_log)
         Remove_File(File_Log_Path(database));
 }
 
@@ -212,6 +212,13 @@ void Transaction::Commit()
         std::ranges::move(m_files, std::back_inserter(m_outer->m_files));
         return;
     }
+    // The rows are committed: a failure from here on is reported, and the log left to the next start.
+    const bool is_finished = Guard(Site::Rollback, [&] { Finish_Files(is_logged); });
+    Guard(Site::Rollback, [&] { End_Log(m_database.Path(), is_finished); });
+}
+
+void Transaction::Finish_Files(bool is_logged)
+{
     // Until the end of the rows' journal is on the disk, a lost power supply may still undo the commit.
     if (is_logged)
         Flush_To_Disk(QFileInfo(m_database.Path()).absolutePath());
@@ -223,7 +230,6 @@ void Transaction::Commit()
             Let_Go_Of_Backup(file.path);
         }
     }
-    End_Log(m_database.Path());
 }
 
 void Transaction::Roll_Back_Rows()
@@ -256,8 +262,10 @@ void Recover_Files_Of(const QString& database)
     QStringList lines = QString::fromUtf8(Read_File(log_path)).split('\n');
     // A line without its end was being written: its file has not changed yet.
     lines.removeLast();
-    // Until the journal of the rows is gone, the commit that the mark announces did not happen.
-    const bool is_committed = lines.contains(commit_mark) && QFileInfo(database + "-journal").size() == 0;
+    // Until the journal of the rows is gone, the commit that the mark announces did not happen. SQLite keeps
+    // it beside the file that a link leads to.
+    const bool is_committed =
+        lines.contains(commit_mark) && QFileInfo(Changed_File(database) + "-journal").size() == 0;
     lines.removeAll(commit_mark);
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         const std::optional<Logged_File> file = Read_Line(database, *line);

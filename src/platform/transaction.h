@@ -26,6 +26,7 @@ private:
         bool goes_at_commit = false;
     };
 
+    void Finish_Files(bool is_logged);
     void Roll_Back_Rows();
     void Restore_Files();
 
