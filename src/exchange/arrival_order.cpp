@@ -30,7 +30,7 @@ Arrival_Order::Arrival_Order()
 
 void Arrival_Order::Arrive(const QString& name)
 {
-    // A name recorded earlier belongs to a file that has been taken in, or is the same file come again.
+    // A name recorded earlier belongs to a file that has been taken in: a file arrives under a free name.
     m_names.removeAll(name);
     m_names << name;
     Store();

@@ -6,7 +6,7 @@ namespace tavik::exchange {
 
 /// The order in which the files waiting in "exp" arrived, so that the later copy of anything has the last
 /// word whatever the names. It is stored in a hidden file of that folder at every arrival, before the file
-/// itself is written, and so outlives a reception that breaks off and the program.
+/// takes its place, and so outlives a reception that breaks off and the program.
 class Arrival_Order {
 public:
     /// The stored order.

@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <optional>
 
 namespace tavik::exchange {
 namespace {
@@ -69,6 +70,15 @@ std::vector<Table_Mapping> Received_Tables()
     return tables;
 }
 
+/// The archive that arrived first of those waiting, leaving out those that could not be taken in.
+std::optional<QString> Oldest_Waiting_Archive(const Arrival_Order& order, const QStringList& kept)
+{
+    for (const QString& name : order.Oldest_First(List_Files(Folder_Path(Folder::Exp))))
+        if (Kind_Of(name) == File_Kind::Archive && !kept.contains(name))
+            return name;
+    return std::nullopt;
+}
+
 void Tell_Of_Kept_Files(const QStringList& names)
 {
     QStringList lines = names.mid(0, most_names_shown);
@@ -98,24 +108,30 @@ void Process_Exp_Folder()
 
     // Oldest first, so that the later copy has the last word.
     QStringList kept;
-    const auto take_in = [&](File_Kind kind, const std::function<void(const QString& path)>& handle) {
-        for (const QString& name : order.Oldest_First(List_Files(Folder_Path(Folder::Exp)))) {
-            const auto handle_and_delete = [&] {
-                handle(In_Exp(name));
-                Remove_File(In_Exp(name));
-            };
-            if (Kind_Of(name) == kind && !Guard(Site::Exchange, handle_and_delete))
-                kept << name;
-        }
+    const auto take_in = [&](const QString& name, const std::function<void(const QString& path)>& handle) {
+        const auto handle_and_delete = [&] {
+            handle(In_Exp(name));
+            Remove_File(In_Exp(name));
+        };
+        if (!Guard(Site::Exchange, handle_and_delete))
+            kept << name;
     };
-    take_in(File_Kind::Archive, [&](const QString& archive) {
-        QStringList extracted;
-        for (const QString& path : Unzip_To_Exp(archive))
-            extracted << QFileInfo(path).fileName();
-        order.Arrive_With(QFileInfo(archive).fileName(), extracted);
-    });
-    take_in(File_Kind::Pack_File, Store_Pack_File);
-    take_in(File_Kind::Database, [&](const QString& path) {
+    const auto take_in_all = [&](File_Kind kind, const std::function<void(const QString& path)>& handle) {
+        for (const QString& name : order.Oldest_First(List_Files(Folder_Path(Folder::Exp))))
+            if (Kind_Of(name) == kind)
+                take_in(name, handle);
+    };
+    // An archive may hold archives; each is taken in at the place of the one that held it, before those
+    // that came later.
+    while (const std::optional<QString> archive = Oldest_Waiting_Archive(order, kept))
+        take_in(*archive, [&](const QString& path) {
+            QStringList extracted;
+            for (const QString& file : Unzip_To_Exp(path))
+                extracted << QFileInfo(file).fileName();
+            order.Arrive_With(*archive, extracted);
+        });
+    take_in_all(File_Kind::Pack_File, Store_Pack_File);
+    take_in_all(File_Kind::Database, [&](const QString& path) {
         Merge_Received_Db(path);
         if (kept.isEmpty())
             Tell(Text::Operation_Success);

@@ -50,16 +50,16 @@ protected:
         return Read_File(branch.Path());
     }
 
-    /// A branch's database with the trip of 10 May 2024 at the distance given.
-    QByteArray Branch_Trip(int distance) const
+    /// A branch's database with one trip, of 10 May 2024 unless another is given, at the distance given.
+    QByteArray Branch_Trip(int distance, const QString& trip = may_trip) const
     {
         Create_Database(Path("branch.mdb"));
         Database branch(Path("branch.mdb"));
-        Save_Row(branch, Table::Trips, may_trip, {{8, distance}});
+        Save_Row(branch, Table::Trips, trip, {{8, distance}});
         return Read_File(branch.Path());
     }
 
-    /// The stored distances of that trip.
+    /// The stored distances of the trips, in the order in which they were first stored.
     static Values Distances()
     {
         Values distances;
@@ -311,6 +311,77 @@ TEST_F(Reception, Takes_What_An_Archive_Holds_As_Arrived_With_It)
               QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
     EXPECT_THAT(Drivers(), ElementsAre("000001 after the archive"));
 }
+
+TEST_F(Reception, Takes_In_An_Archive_Inside_An_Archive_At_The_Place_Of_The_Archive_That_Held_It)
+{
+    const QByteArray inner = Zip({{"tavik.mdb", Branch_Trip(80)}});
+    server.Put("한빛_st/a.zip", Zip({{"inner.zip", inner}}));
+    server.Put("한빛_st/cut.zip", QByteArray(5000, 'x'));
+    EXPECT_THAT(Receive(), ElementsAre("연결실패"));
+    EXPECT_EQ(Take_Errors(), std::vector{Site::Exchange});
+    EXPECT_THAT(Waiting(), ElementsAre("a.zip"));
+
+    const Ftp_Server again; // the first one died in mid-file
+    again.Put("한빛_st/b.zip", Zip({{"tavik.mdb", Branch_Trip(90)}}));
+    config.S_IP = again.account.host;
+    EXPECT_EQ(Receive(again.account.port),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), Values{90});
+    EXPECT_THAT(Waiting(), IsEmpty());
+    Process_Exp_Folder(); // as the next reception does
+    EXPECT_EQ(Distances(), Values{90});
+}
+
+TEST_F(Reception, Never_Gives_A_File_That_The_Server_Keeps_The_Last_Word_Over_One_That_Came_After_It)
+{
+    server.Put("한빛_st/locked.zip", Zip({{"tavik.mdb", Branch_Trip(100)}}));
+    EXPECT_EQ(Receive(), QStringList({Text::New_Data_Found, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), Values{100});
+
+    server.Put("한빛_st/new.zip", Zip({{"tavik.mdb", Branch_Trip(200)}}));
+    EXPECT_EQ(Receive(), QStringList({Text::New_Data_Found, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), Values{200});
+    EXPECT_THAT(Receive(), ElementsAre("데이터가 없읍니다")); // what the server kept has been taken in
+    EXPECT_EQ(Distances(), Values{200});
+    EXPECT_THAT(On_Server(), ElementsAre("locked.zip"));
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+struct New_File_Under_A_Fetched_Name {
+    const char* name;
+    QStringList left_on_server;
+};
+
+void PrintTo(const New_File_Under_A_Fetched_Name& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+/// A branch puts in a new file under the name of one that the first pass has fetched, whether the server
+/// could delete that or not.
+class Reception_Of_A_New_File_Under_A_Fetched_Name
+    : public Reception,
+      public testing::WithParamInterface<New_File_Under_A_Fetched_Name> {};
+
+TEST_P(Reception_Of_A_New_File_Under_A_Fetched_Name, Stores_Both)
+{
+    const QString name = GetParam().name;
+    server.Put("한빛_st/a.zip", Zip({{pack_file, "day"}}));
+    server.Put("한빛_st/" + name, Branch_Trip(100, may_trip));
+    server.Put_After_Deletion("한빛_st/" + name, Branch_Trip(200, "CAR001DRV002240511"));
+    EXPECT_EQ(Receive(),
+              QStringList({Text::New_Data_Found, Text::Operation_Success, Text::Operation_Success}));
+    EXPECT_EQ(Distances(), (Values{100, 200}));
+    EXPECT_THAT(Waiting(), IsEmpty());
+    EXPECT_EQ(On_Server(), GetParam().left_on_server);
+    EXPECT_THAT(Receive(), ElementsAre("데이터가 없읍니다"));
+    EXPECT_EQ(Distances(), (Values{100, 200}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deleted_Or_Not, Reception_Of_A_New_File_Under_A_Fetched_Name,
+                         testing::Values(New_File_Under_A_Fetched_Name{.name = "tavik.mdb"},
+                                         New_File_Under_A_Fetched_Name{.name = "locked.mdb",
+                                                                       .left_on_server = {"locked.mdb"}}));
 
 TEST_F(Reception, That_Is_Cut_In_Mid_File_Loses_Nothing)
 {

@@ -17,7 +17,7 @@ from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
-root, port, listing = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+root, port, listing, later = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 logging.basicConfig(level=logging.CRITICAL)
 
 class File(io.FileIO):
@@ -36,9 +36,14 @@ class Files(AbstractedFS):
         return File(path)
 
     def remove(self, path):
-        if 'locked' in os.path.basename(path):
-            raise PermissionError(13, 'locked')
-        super().remove(path)
+        try:
+            if 'locked' in os.path.basename(path):
+                raise PermissionError(13, 'locked')
+            super().remove(path)
+        finally:
+            after = os.path.join(later, os.path.relpath(os.path.realpath(path), os.path.realpath(root)))
+            if os.path.exists(after):
+                os.replace(after, path)
 
     def format_list(self, folder, names, ignore_err=True):
         Files.listings += 1
@@ -84,7 +89,7 @@ Ftp_Server::Ftp_Server(int port, Listing listing)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start("/usr/bin/python3", {"-X", "utf8", "-c", script, m_root.path(), QString::number(port),
-                                         listing == Listing::Dos ? "dos" : "unix"});
+                                         listing == Listing::Dos ? "dos" : "unix", m_later.path()});
     while (!m_process.canReadLine())
         if (!m_process.waitForReadyRead(start_limit_ms))
             throw Error("The FTP server did not start");
@@ -103,6 +108,13 @@ void Ftp_Server::Put(const QString& relative, QByteArrayView bytes) const
 {
     Make_Folder(QFileInfo(Path(relative)).path());
     Write_File(Path(relative), bytes);
+}
+
+void Ftp_Server::Put_After_Deletion(const QString& relative, QByteArrayView bytes) const
+{
+    const QString later = m_later.filePath(relative);
+    Make_Folder(QFileInfo(later).path());
+    Write_File(later, bytes);
 }
 
 } // namespace tavik

@@ -25,11 +25,16 @@ public:
     QString Path(const QString& relative) const { return m_root.filePath(relative); }
     /// Creates the file and its folders.
     void Put(const QString& relative, QByteArrayView bytes) const;
+    /// Once a client has asked to delete the file, whether that was refused or not, it holds `bytes`: a
+    /// branch puts in a new file under a name already fetched.
+    void Put_After_Deletion(const QString& relative, QByteArrayView bytes) const;
 
     Ftp_Account account{.user = "wemdo", .password = "wemdo"};
 
 private:
     QTemporaryDir m_root;
+    /// What comes after a deletion, under the same relative paths.
+    QTemporaryDir m_later;
     QProcess m_process;
 };
 
