@@ -80,7 +80,7 @@ QString Import_Archive()
 void Start()
 {
     Main_Start();
-    Remove_Work_Files_Left_Behind();
+    Recover_Stopped_Work(true);
     if (QFileInfo::exists(maintenance::Waiting_Copy_Path()))
         maintenance::Install_Waiting_Copy();
     Open_Store();

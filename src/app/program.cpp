@@ -36,9 +36,9 @@ bool Program::Start(frm_Splash& login)
     try {
         Main_Start();
         registers::g_Cls_Inspection = std::make_unique<registers::Cls_Inspection>();
-        Lock_Program_Folder();
+        const bool was_stopped = Lock_Program_Folder();
         // No other program is at work here now.
-        Guard(Site::Login, Remove_Work_Files_Left_Behind);
+        Recover_Stopped_Work(was_stopped);
         Complete_Compaction(login);
         Open_Store();
         login.Ask_For_Login();
@@ -50,12 +50,15 @@ bool Program::Start(frm_Splash& login)
 }
 
 /// Compacting replaces the database file; a second program would go on writing into the old one.
-void Program::Lock_Program_Folder()
+bool Program::Lock_Program_Folder()
 {
-    m_lock = std::make_unique<QLockFile>(File_Path(Folder::Db, "tavik.lock"));
+    const QString path = File_Path(Folder::Db, "tavik.lock");
+    // Its owner removes it at its end; one that was stopped cannot.
+    const bool was_stopped = QFileInfo::exists(path);
+    m_lock = std::make_unique<QLockFile>(path);
     m_lock->setStaleLockTime(0); // only the end of its owner frees it
     if (m_lock->tryLock())
-        return;
+        return was_stopped;
     if (m_lock->error() == QLockFile::LockFailedError)
         throw Error(QString(Text::Already_Running).arg(g_App_Path));
     throw Error(Folder_Path(Folder::Db) + ": cannot write to the folder");

@@ -19,7 +19,8 @@ public:
     bool Start(frm_Splash& login);
 
 private:
-    void Lock_Program_Folder();
+    /// True when the last run here did not end but was stopped.
+    bool Lock_Program_Folder();
     void Release_Globals();
 
     std::unique_ptr<QLockFile> m_lock;

@@ -143,14 +143,13 @@ bool Change_Code(Database& db, const Code_Change& change)
         return false;
 
     Transaction transaction(db);
-    for (const File_Move& move : moves)
+    for (const File_Move& move : moves) {
         Copy_To_Target(transaction, move);
+        if (!move.keeps_source)
+            transaction.Remove_File_At_Commit(move.source);
+    }
     Rewrite_Keys(db, change);
     transaction.Commit();
-
-    for (const File_Move& move : moves)
-        if (!move.keeps_source)
-            Remove_File(move.source);
     return true;
 }
 

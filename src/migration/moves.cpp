@@ -4,8 +4,11 @@
 #include "platform/files.h"
 #include "platform/foreign_database.h"
 #include "platform/program_folder.h"
+#include "platform/transaction.h"
 #include "store/day_files.h"
 #include "store/schema.h"
+
+#include <QFileInfo>
 
 namespace tavik::migration {
 namespace {
@@ -44,11 +47,15 @@ std::vector<Table_Mapping> Kind_210_Tables()
 }
 
 /// The files that lie directly in `source`.
-void Copy_Folder(const QString& source, const QString& target)
+void Copy_Folder(Transaction& transaction, const QString& source, const QString& target)
 {
     Make_Folder(target);
-    for (const QString& name : List_Files(source))
-        Copy_File(source + '/' + name, Path_Ignoring_Case(target, Checked_Name(name)));
+    for (const QString& name : List_Files(source)) {
+        const QFileInfo from(source + '/' + name);
+        const QFileInfo to(Path_Ignoring_Case(target, Checked_Name(name)));
+        if (from.canonicalFilePath() != to.canonicalFilePath())
+            transaction.Write_File(to.filePath(), Read_File(from.filePath()));
+    }
 }
 
 } // namespace
@@ -65,23 +72,30 @@ void Move_101(Database& db, const Move& move)
                 [&](int done) { move.progress(done > 5 ? done - 1 : done, legacy_steps); });
 }
 
+/// The rows and the day files are one unit of work: a stop anywhere leaves both as before or both as after.
 void Move_210(Database& db, const Move& move)
 {
     const std::vector<Table_Mapping> tables = Kind_210_Tables();
     const QStringList cars = List_Folders(move.pack_folder);
     const int steps = static_cast<int>(std::ssize(tables) + cars.size());
+    Transaction transaction(db);
     Move_Tables(db, move, tables, [&](int done) { move.progress(done, steps); });
 
     int done = static_cast<int>(tables.size());
     for (const QString& car : cars) {
-        Make_Folder(Path_Ignoring_Case(Folder_Path(Folder::Pack), Checked_Name(car)));
+        const QString target = Path_Ignoring_Case(Folder_Path(Folder::Pack), Checked_Name(car));
+        Make_Folder(target);
         const QString source = move.pack_folder + '/' + car;
         for (const QString& day : List_Folders(source)) {
-            Copy_Folder(source + '/' + day, Day_Folder_Path(car, day));
+            Copy_Folder(transaction, source + '/' + day, Day_Folder_Path(car, day));
             move.progress(done, steps);
         }
+        // The folders made for the files are on the disk before the rows that need them.
+        Flush_To_Disk(target);
         move.progress(++done, steps);
     }
+    Flush_To_Disk(Folder_Path(Folder::Pack));
+    transaction.Commit();
 }
 
 } // namespace tavik::migration

@@ -20,7 +20,7 @@ struct Move {
 
 void Move_100(Database& db, const Move& move);
 void Move_101(Database& db, const Move& move);
-/// After the rows, copies the day files of every date. Those copied before a failure stay.
+/// With the rows, copies the day files of every date; a failure leaves both as they were.
 void Move_210(Database& db, const Move& move);
 
 } // namespace tavik::migration

@@ -61,12 +61,31 @@ bool Receive_210(const Examined_Image& image, const std::optional<Period>& days,
     return Process_New_Folder() && is_read;
 }
 
+/// The copy in the in-box that a reception of the car's image makes on `day`.
+QString In_Box_Copy(const QString& car, const QString& day)
+{
+    return File_Path(Folder::New, car + day + ".dat");
+}
+
+/// A reception of the car that was stopped left its copy of an earlier day; other .dat files stay.
+void Remove_Earlier_Copies(const QString& car, const QString& copy)
+{
+    for (const QString& name : List_Files(Folder_Path(Folder::New))) {
+        const QString day = name.mid(car.size(), 6);
+        if (name.size() == car.size() + 10 && name.startsWith(car) &&
+            name.endsWith(".dat", Qt::CaseInsensitive) && Is_Digits(day) && Has_Month_And_Day(day.toInt()) &&
+            In_Box_Copy(car, day) != copy)
+            Remove_File(File_Path(Folder::New, name));
+    }
+}
+
 /// Only this reception's own copy is decoded: other .dat files in the in-box are leftovers or exports.
 bool Receive_101(const Examined_Image& image, const std::optional<Period>& days,
                  const std::function<void()>& filed)
 {
     const QString work_file = g_App_Path + "/temp.dat";
-    const QString copy = File_Path(Folder::New, image.master.car + Day_Text(Today()) + ".dat");
+    const QString copy = In_Box_Copy(image.master.car, Day_Text(Today()));
+    Remove_Earlier_Copies(image.master.car, copy);
     Write_File(work_file, Read_Image_Data(image.folder, image_101_size));
     Copy_File(work_file, copy);
     filed();

@@ -1,7 +1,6 @@
 #include "platform/database.h"
 
 #include "platform/error.h"
-#include "platform/transaction.h"
 
 #include <QUrl>
 #include <sqlite3.h>
@@ -124,9 +123,6 @@ Record_Set::Iterator Record_Set::begin()
 
 Database::Database(const QString& path, Access access) : m_path(path)
 {
-    // Before the rows' journal is rolled back, which tells whether the files' changes must be too.
-    if (access == Access::Read_Write)
-        Recover_Files_Of(path);
     sqlite3* connection = nullptr;
     const QByteArray name = access == Access::Immutable
                                 ? "file:" + QUrl::toPercentEncoding(path) + "?immutable=1"
@@ -139,6 +135,16 @@ Database::Database(const QString& path, Access access) : m_path(path)
     sqlite3_busy_timeout(connection, busy_timeout_ms);
     Execute("PRAGMA trusted_schema = OFF");
     Scalar("SELECT count(*) FROM sqlite_schema"); // a file that is no database fails here, not later
+    if (access == Access::Read_Write || access == Access::Create)
+        Use_Journal_That_Is_Deleted_At_Commit();
+}
+
+/// The file log of a transaction takes rows as committed once their journal is gone.
+void Database::Use_Journal_That_Is_Deleted_At_Commit()
+{
+    if (const QString mode = Scalar("PRAGMA journal_mode = DELETE").Text(); mode != u"delete")
+        throw Error(m_path + ": the journal cannot be kept in the mode \"delete\" but only in \"" + mode +
+                    '"');
 }
 
 qint64 Database::Execute(const QString& sql, const Values& parameters)

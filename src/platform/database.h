@@ -81,6 +81,7 @@ private:
     Statement Prepared_Statement(const QString& sql);
     void Keep_Statement(const QString& sql, Statement statement);
     bool Has_Lost_Transaction() const;
+    void Use_Journal_That_Is_Deleted_At_Commit();
     [[noreturn]] void Fail() const;
 
     QString m_path;

@@ -38,6 +38,16 @@ QByteArray Read_Up_To(QFile& file, qint64 count)
     return bytes;
 }
 
+/// The work file or backup of the file `name`. An archive's work file may have the archive library's own
+/// work files beside it.
+const QRegularExpression& Work_Name()
+{
+    static const QRegularExpression pattern(
+        QString(R"(\A\.(?<name>.+)(%1(\.[A-Za-z0-9]{6})?|%2(?<number>[1-9][0-9]*)(-(?<database>[^/]+))?)\z)")
+            .arg(QRegularExpression::escape(work_ending), QRegularExpression::escape(backup_ending)));
+    return pattern;
+}
+
 QStringList Entries(const QString& folder, QDir::Filters kinds)
 {
     // QDir takes an empty path for the current folder.
@@ -119,21 +129,32 @@ QString Work_File_Path(const QString& path)
     return file.dir().filePath('.' + file.fileName() + work_ending);
 }
 
-QString Backup_File_Path(const QString& path, int number)
+QString Backup_File_Path(const QString& path, int number, const QString& database)
 {
     const QFileInfo file(path);
-    return file.dir().filePath('.' + file.fileName() + backup_ending + QString::number(number));
+    return file.dir().filePath('.' + file.fileName() + backup_ending + QString::number(number) + '-' +
+                               database);
 }
 
-void Remove_Work_Files(const QString& folder, const QString& name)
+bool Is_Backup_Of(const QString& entry, const QString& name)
 {
-    // An archive's work file may have the archive library's own work files beside it.
-    static const QRegularExpression work_name(
-        QString(R"(\A\.(?<name>.+)(%1(\.[A-Za-z0-9]{6})?|%2[1-9][0-9]*)\z)")
-            .arg(QRegularExpression::escape(work_ending), QRegularExpression::escape(backup_ending)));
+    const auto match = Work_Name().match(entry);
+    return match.hasMatch() && match.captured("name") == name && match.hasCaptured("number");
+}
+
+void Remove_Work_Files(const QString& folder, const QString& name, const QString& database)
+{
+    const auto is_left_behind = [&](const QRegularExpressionMatch& match) {
+        if (!match.hasMatch() || (!name.isEmpty() && match.captured("name") != name))
+            return false;
+        return !match.hasCaptured("number") || match.captured("database").isEmpty() ||
+               match.captured("database") == database;
+    };
     for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const auto match = work_name.match(entry);
-        if (match.hasMatch() && (name.isEmpty() || match.captured("name") == name))
+        const auto match = Work_Name().match(entry);
+        // A backup that was being copied when the work stopped is the work file of that backup.
+        const auto backup = Work_Name().match(match.captured("name"));
+        if (is_left_behind(match) || (!match.hasCaptured("number") && is_left_behind(backup)))
             Remove_File(QDir(folder).filePath(entry));
     }
 }

@@ -34,11 +34,15 @@ private:
 
 /// The hidden name beside `path` under which it is written before it takes its place.
 QString Work_File_Path(const QString& path);
-/// The hidden name beside `path` of the earlier state of it that a transaction keeps, one of several.
-QString Backup_File_Path(const QString& path, int number);
-/// Removes the work files and backups that work stopped by force left directly in `folder`; only those of
-/// the file `name` when one is given. Nothing else bears such a name.
-void Remove_Work_Files(const QString& folder, const QString& name = {});
+/// The hidden name beside `path` of the earlier state of it that a transaction of the database named
+/// `database` (its file name) keeps, one of several. Each database of a folder has names of its own.
+QString Backup_File_Path(const QString& path, int number, const QString& database);
+/// True when `entry` is a backup of the file `name` that `Backup_File_Path` gives, of any database.
+bool Is_Backup_Of(const QString& entry, const QString& name);
+/// Removes what work stopped by force left directly in `folder`: the work files, and the backups of the
+/// database named `database` and those of earlier versions, which named no database; only those of the
+/// file `name` when one is given. Nothing else bears such a name.
+void Remove_Work_Files(const QString& folder, const QString& name = {}, const QString& database = {});
 
 /// Creates or replaces the file, all or nothing.
 void Write_File(const QString& path, QByteArrayView bytes);

@@ -42,11 +42,17 @@ void Create_Program_Folders()
         Make_Folder(Folder_Path(folder));
 }
 
-void Remove_Work_Files_Left_Behind()
+void Remove_Work_Files_Left_Behind(const QString& database, bool in_day_folders)
 {
-    Remove_Work_Files(g_App_Path);
+    Remove_Work_Files(g_App_Path, {}, database);
     for (const auto& [folder, name] : folder_names)
-        Remove_Work_Files(Folder_Path(folder));
+        Remove_Work_Files(Folder_Path(folder), {}, database);
+    if (!in_day_folders)
+        return;
+    const QString pack = Folder_Path(Folder::Pack);
+    for (const QString& car : List_Folders(pack))
+        for (const QString& day : List_Folders(pack + '/' + car))
+            Remove_Work_Files(pack + '/' + car + '/' + day, {}, database);
 }
 
 QString Ini_Path()

@@ -15,10 +15,9 @@ QString Folder_Path(Folder folder);
 QString File_Path(Folder folder, const QString& name);
 void Create_Program_Folders();
 /// Removes the work files that writes stopped by force left in the program folder and in each of its
-/// folders. Those of a day file lie deeper, as that tree is too large to walk at every start: the log of
-/// the transaction that wrote it removes them when its database is next opened, and the next write of the
-/// file removes any other.
-void Remove_Work_Files_Left_Behind();
+/// folders, with the backups of the database named `database`. Those of a day file lie deeper, as that
+/// tree is too large to walk at every start: only `in_day_folders` too, after a run that was stopped.
+void Remove_Work_Files_Left_Behind(const QString& database, bool in_day_folders);
 
 QString Ini_Path();
 /// The empty database that a new export database is copied from.

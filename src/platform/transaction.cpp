@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace tavik {
 namespace {
@@ -22,9 +25,10 @@ QHash<QString, int> g_held_backups;
 QSet<QString> g_logged_databases;
 
 /// The log is the file rollback journal that lets the next start undo what a stopped transaction left in
-/// the files. It names each file that the transaction writes before the file changes, with its backup,
-/// and says so before the rows commit.
+/// the files. Each line names a file and its backup, or a file that goes once the rows are committed, and
+/// reaches the disk before that file changes; the mark says that the rows commit.
 constexpr auto commit_mark = "commit";
+constexpr auto removal_mark = "remove";
 
 QString File_Log_Path(const QString& database)
 {
@@ -32,40 +36,69 @@ QString File_Log_Path(const QString& database)
     return file.dir().filePath('.' + file.fileName() + ".files");
 }
 
-/// Written through to the system, which keeps it when the program is stopped; a lost power supply takes
-/// the database's own journal with it too.
+/// Backups bear the name of their database, so that no other database's log loses one.
+QString Database_Name(const QString& database)
+{
+    return QFileInfo(database).fileName();
+}
+
+/// The file that a write through `path` changes: a link stays, and the file it leads to is replaced.
+QString Changed_File(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath();
+}
+
+[[noreturn]] void Fail_To_Log(const QString& log, int error)
+{
+    throw Error(log + ": " + qt_error_string(error));
+}
+
+/// The line is on the disk when this returns, as SQLite's own journal is before the rows change, so that
+/// after a lost power supply too the log names every file that has changed.
 void Append_To_Log(const QString& database, const QString& line)
 {
-    QFile log(File_Log_Path(database));
+    const QString log = File_Log_Path(database);
     // A transaction's first file starts the log afresh: no line of another may be undone with its own.
-    const auto mode = g_logged_databases.contains(database) ? QIODevice::Append : QIODevice::Truncate;
-    if (!log.open(QIODevice::WriteOnly | mode) || log.write((line + '\n').toUtf8()) < 0 || !log.flush())
-        throw Error(log.fileName() + ": " + log.errorString());
+    const bool starts_afresh = !g_logged_databases.contains(database);
+    const int handle = ::open(QFile::encodeName(log).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC | (starts_afresh ? O_TRUNC : O_APPEND), 0666);
+    if (handle < 0)
+        Fail_To_Log(log, errno);
+    const QByteArray bytes = (line + '\n').toUtf8();
+    const bool is_written = ::write(handle, bytes.constData(), bytes.size()) == bytes.size();
+    const int failure = !is_written ? (errno ? errno : ENOSPC) : ::fdatasync(handle) != 0 ? errno : 0;
+    ::close(handle);
+    if (failure != 0)
+        Fail_To_Log(log, failure);
+    if (starts_afresh)
+        Flush_To_Disk(QFileInfo(log).path());
     g_logged_databases.insert(database);
 }
 
-void End_Log(const QString& database)
+void End_Log(const QString& database, bool removes_log = true)
 {
-    if (g_logged_databases.remove(database))
+    if (g_logged_databases.remove(database) && removes_log)
         Remove_File(File_Log_Path(database));
 }
 
 /// The hidden second name for the file. Restoring from it needs no free space, and the file itself is
 /// never missing, wherever the program is stopped. While none is held, those there are were left by a
 /// program that was stopped.
-QString Next_Backup_Path(const QString& path)
+QString Next_Backup_Path(const QString& path, const QString& database)
 {
     int& held = g_held_backups[path];
     if (held == 0)
         for (int number = 1; number <= most_backups; ++number)
-            Remove_File(Backup_File_Path(path, number));
+            Remove_File(Backup_File_Path(path, number, database));
     int number = 1;
-    while (QFileInfo::exists(Backup_File_Path(path, number)))
+    while (QFileInfo::exists(Backup_File_Path(path, number, database)))
         ++number;
     ++held;
-    return Backup_File_Path(path, number);
+    return Backup_File_Path(path, number, database);
 }
 
+/// Where the disk has no hard links, a copy; one stopped half-way is a work file, and no backup.
 void Make_Backup(const QString& path, const QString& backup)
 {
     std::error_code failure;
@@ -87,9 +120,40 @@ void Put_Back(const QString& path, const QString& backup)
 
 void Let_Go_Of_Backup(const QString& path)
 {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    if (--g_held_backups[file] <= 0)
-        g_held_backups.remove(file);
+    if (--g_held_backups[path] <= 0)
+        g_held_backups.remove(path);
+}
+
+/// One line of a log that a stopped program left, as the recovery reads it.
+struct Logged_File {
+    QString path;
+    QString backup; // empty when the file is new
+    bool goes_at_commit = false;
+};
+
+/// Nothing when the line cannot be read: then it cannot be told what it would undo, and nothing is.
+std::optional<Logged_File> Read_Line(const QString& database, const QString& line)
+{
+    const QStringList fields = line.split('\t');
+    const bool is_removal = fields.size() == 3 && fields[1].isEmpty() && fields[2] == removal_mark;
+    if ((fields.size() != 2 && !is_removal) || fields[0].isEmpty())
+        return std::nullopt;
+    const QDir beside = QFileInfo(database).absoluteDir();
+    const QFileInfo file(Changed_File(beside.absoluteFilePath(fields[0])));
+    const QString own_files[]{database, database + "-journal", File_Log_Path(database)};
+    if (file.isDir() || std::ranges::any_of(own_files, [&](const QString& own) {
+            return QFileInfo(own).absoluteFilePath() == file.absoluteFilePath();
+        }))
+        return std::nullopt;
+    // Earlier versions named the backup by its path; it lies beside the file it keeps.
+    const QString& backup = fields[1];
+    if (!backup.isEmpty() && !Is_Backup_Of(QFileInfo(backup).fileName(), file.fileName()))
+        return std::nullopt;
+    return Logged_File{file.absoluteFilePath(),
+                       backup.isEmpty()       ? QString()
+                       : backup.contains('/') ? beside.absoluteFilePath(backup)
+                                              : file.dir().filePath(backup),
+                       is_removal};
 }
 
 } // namespace
@@ -111,13 +175,16 @@ Transaction::~Transaction()
 
 void Transaction::Write_File(const QString& path, QByteArrayView bytes)
 {
-    const QString file = QFileInfo(path).absoluteFilePath();
-    const QString backup = QFileInfo::exists(file) ? Next_Backup_Path(file) : QString();
+    const QString file = Changed_File(path);
+    const QString backup =
+        QFileInfo::exists(file) ? Next_Backup_Path(file, Database_Name(m_database.Path())) : QString();
     m_files.push_back({file, backup});
-    // Beside the database, so that the log holds when the whole program folder has moved.
-    const QDir beside = QFileInfo(m_database.Path()).absoluteDir();
-    Append_To_Log(m_database.Path(), beside.relativeFilePath(file) + '\t' +
-                                         (backup.isEmpty() ? "" : beside.relativeFilePath(backup)));
+    // Relative to the database, so that the log holds when the whole program folder has moved; the link
+    // itself, which leads to its file wherever that lies.
+    Append_To_Log(
+        m_database.Path(),
+        QFileInfo(m_database.Path()).absoluteDir().relativeFilePath(QFileInfo(path).absoluteFilePath()) +
+            '\t' + QFileInfo(backup).fileName());
     if (!backup.isEmpty())
         Make_Backup(file, backup);
     File_Writer writer(file);
@@ -125,23 +192,44 @@ void Transaction::Write_File(const QString& path, QByteArrayView bytes)
     writer.Commit();
 }
 
+void Transaction::Remove_File_At_Commit(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    Append_To_Log(m_database.Path(),
+                  QFileInfo(m_database.Path()).absoluteDir().relativeFilePath(file) + "\t\t" + removal_mark);
+    m_files.push_back({file, {}, true});
+}
+
 void Transaction::Commit()
 {
-    if (!m_outer && g_logged_databases.contains(m_database.Path()))
+    const bool is_logged = !m_outer && g_logged_databases.contains(m_database.Path());
+    if (is_logged)
         Append_To_Log(m_database.Path(), commit_mark);
     m_database.Execute(m_outer ? "RELEASE nested" : "COMMIT");
     m_is_committed = true;
     m_database.m_innermost = m_outer;
+    if (m_outer) {
+        std::ranges::move(m_files, std::back_inserter(m_outer->m_files));
+        return;
+    }
+    // The rows are committed: a failure from here on is reported, and the log left to the next start.
+    const bool is_finished = Guard(Site::Rollback, [&] { Finish_Files(is_logged); });
+    Guard(Site::Rollback, [&] { End_Log(m_database.Path(), is_finished); });
+}
+
+void Transaction::Finish_Files(bool is_logged)
+{
+    // Until the end of the rows' journal is on the disk, a lost power supply may still undo the commit.
+    if (is_logged)
+        Flush_To_Disk(QFileInfo(m_database.Path()).absolutePath());
     for (const Written_File& file : m_files) {
-        if (m_outer)
-            m_outer->m_files.push_back(file);
+        if (file.goes_at_commit)
+            tavik::Remove_File(file.path);
         else if (!file.backup.isEmpty()) {
             QFile::remove(file.backup);
             Let_Go_Of_Backup(file.path);
         }
     }
-    if (!m_outer)
-        End_Log(m_database.Path());
 }
 
 void Transaction::Roll_Back_Rows()
@@ -156,6 +244,8 @@ void Transaction::Roll_Back_Rows()
 void Transaction::Restore_Files()
 {
     for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
+        if (file->goes_at_commit)
+            continue;
         Guard(Site::Rollback, [&] { Put_Back(file->path, file->backup); });
         if (!file->backup.isEmpty())
             Let_Go_Of_Backup(file->path);
@@ -169,18 +259,26 @@ void Recover_Files_Of(const QString& database)
     const QString log_path = File_Log_Path(database);
     if (g_logged_databases.contains(database) || !QFileInfo::exists(log_path))
         return;
-    QStringList lines = QString::fromUtf8(Read_File(log_path)).split('\n', Qt::SkipEmptyParts);
-    // Until the journal of the rows is gone, the commit that the mark announces did not happen.
-    const bool is_committed = lines.contains(commit_mark) && QFileInfo(database + "-journal").size() == 0;
+    QStringList lines = QString::fromUtf8(Read_File(log_path)).split('\n');
+    // A line without its end was being written: its file has not changed yet.
+    lines.removeLast();
+    // Until the journal of the rows is gone, the commit that the mark announces did not happen. SQLite keeps
+    // it beside the file that a link leads to.
+    const bool is_committed =
+        lines.contains(commit_mark) && QFileInfo(Changed_File(database) + "-journal").size() == 0;
     lines.removeAll(commit_mark);
-    const QDir beside = QFileInfo(database).absoluteDir();
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString path = beside.absoluteFilePath(line->section('\t', 0, 0));
-        const QString backup = line->section('\t', 1);
-        if (!is_committed)
-            Put_Back(path, backup.isEmpty() ? backup : beside.absoluteFilePath(backup));
-        const QFileInfo file(path);
-        Remove_Work_Files(file.path(), file.fileName());
+        const std::optional<Logged_File> file = Read_Line(database, *line);
+        if (!file) {
+            Report_Error(Site::Rollback, log_path + ": cannot read \"" + *line + '"');
+            continue;
+        }
+        if (file->goes_at_commit ? is_committed : !is_committed)
+            Put_Back(file->path, file->backup);
+        const QFileInfo changed(file->path);
+        Remove_Work_Files(changed.path(), changed.fileName(), Database_Name(database));
+        if (!file->backup.isEmpty())
+            Remove_File(file->backup);
     }
     Remove_File(log_path);
 }

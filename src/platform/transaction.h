@@ -15,14 +15,18 @@ public:
 
     /// Creates or replaces a file at once, and puts the earlier state back on a rollback.
     void Write_File(const QString& path, QByteArrayView bytes);
+    /// Removes the file once the rows are committed; on a rollback it stays.
+    void Remove_File_At_Commit(const QString& path);
     void Commit();
 
 private:
     struct Written_File {
         QString path;
         QString backup; // empty when the file is new
+        bool goes_at_commit = false;
     };
 
+    void Finish_Files(bool is_logged);
     void Roll_Back_Rows();
     void Restore_Files();
 
@@ -32,9 +36,11 @@ private:
     bool m_is_committed = false;
 };
 
-/// Undoes what the transactions of a program that was stopped left in the files of `database`: files that
-/// it wrote for rows that were not committed are put back as they were, and every work file and backup it
-/// left goes. Opening the database for writing does this.
+/// Finishes what the transactions of a program that was stopped left in the files of `database`: files
+/// that it wrote for rows that were not committed are put back as they were, those that it removed with
+/// rows that were are removed, and every work file and backup it left goes. A line of the log that cannot
+/// be read is reported and changes nothing. Run before anything opens the database, whose opening rolls
+/// its rows back and so hides whether they were committed.
 void Recover_Files_Of(const QString& database);
 
 } // namespace tavik

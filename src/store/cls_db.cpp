@@ -57,6 +57,14 @@ bool Cls_DB::Write(Site site, const std::function<void(Database&, Transaction&)>
     });
 }
 
+void Recover_Stopped_Work(bool was_stopped)
+{
+    // The export database and those of others hold no files of ours, and so keep no log.
+    Recover_Files_Of(Main_Database_Path());
+    Guard(Site::Login,
+          [&] { Remove_Work_Files_Left_Behind(QFileInfo(Main_Database_Path()).fileName(), was_stopped); });
+}
+
 void Open_Store()
 {
     // A link to a disk that is not mounted is a database out of reach, not a missing one.

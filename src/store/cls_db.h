@@ -80,8 +80,13 @@ private:
 
 extern std::unique_ptr<Cls_DB> g_Cls_DB;
 
-/// After `Main_Start`: creates the databases that are missing, connects `g_Cls_DB` and puts the stored
-/// configuration in force.
+/// After `Main_Start` and the lock of the program folder, before anything opens the main database: finishes
+/// or undoes the files of work on it that was stopped, then removes what stopped writes left, in the day
+/// folders too when `was_stopped` (the last run did not end).
+void Recover_Stopped_Work(bool was_stopped);
+
+/// After `Recover_Stopped_Work`: creates the databases that are missing, connects `g_Cls_DB` and puts the
+/// stored configuration in force.
 void Open_Store();
 
 } // namespace tavik

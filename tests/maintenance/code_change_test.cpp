@@ -142,6 +142,18 @@ TEST_F(Codes, Stopped_Before_The_Last_Day_File_Is_In_Place_Leave_The_Folder_As_B
     EXPECT_EQ(Keys().filter("O'").size(), 2);
 }
 
+TEST_F(Codes, Stopped_Once_The_Rows_Have_Changed_Leave_No_Old_Day_File_Once_Started_Again)
+{
+    const QString killed = Kill_Before_Removing("Codes.Change_In_Rows_And_Day_Files_Of_The_Period",
+                                                "pack/001001/240302/240302000101.vkr");
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    EXPECT_EQ(Keys().filter("O'").size(), 2);
+    for (const QString day : {"240302", "240303"})
+        EXPECT_FALSE(QFileInfo::exists(Path("pack/001001/" + day + '/' + day + "000101.vkr"))) << day;
+    EXPECT_EQ(Files().size(), 9U) << All_Entries(Path("pack")).join(' ').toStdString();
+}
+
 TEST_F(Codes, Picking_The_Old_Car_Proposes_It_As_The_New)
 {
     QWidget& window = Open<frmPack_export2>();

@@ -88,6 +88,54 @@ TEST_F(Migration, Of_Kind_210_Stopped_Before_A_Day_File_Is_Replaced_Leaves_No_Wo
     EXPECT_THAT(All_Entries(Path("pack/000001/240510")), ElementsAre("240510005678.vkr"));
 }
 
+class Two_Days_Of_Kind_210 : public Migration {
+protected:
+    Two_Days_Of_Kind_210()
+    {
+        Database source(Make_Source());
+        for (const QString& day : days) {
+            Save_Row(source, Table::Trips, "000001005678" + day, {{4, day}});
+            Put_File("old/000001/" + day + '/' + day + "005678.vkr", day.toUtf8());
+        }
+    }
+
+    void Run() { Move_210(Db(), {Path("source.mdb"), Path("old"), {"240501", "240531"}}); }
+
+    /// Each stored trip with the day file that its chart shows, and whatever else lies in the pack folder.
+    QStringList Trips_And_Files() const
+    {
+        QStringList found;
+        for (const Row& row : Db().Query("SELECT D_F1 FROM D_D1 ORDER BY D_F1"))
+            found << row["D_F1"].Text();
+        return found << All_Entries(Path("pack"));
+    }
+
+    const QStringList days{"240510", "240531"};
+};
+
+TEST_F(Two_Days_Of_Kind_210, Are_Moved_With_Their_Day_Files)
+{
+    Run();
+    EXPECT_THAT(Trips_And_Files(), ElementsAre("000001005678240510", "000001005678240531", "000001",
+                                               "000001/240510", "000001/240510/240510005678.vkr",
+                                               "000001/240531", "000001/240531/240531005678.vkr"));
+}
+
+TEST_F(Two_Days_Of_Kind_210, Stopped_Once_The_First_Day_File_Is_In_Place_Leave_Rows_And_Files_As_Before)
+{
+    const QString killed = Kill_Before_Renaming_Onto("Two_Days_Of_Kind_210.Are_Moved_With_Their_Day_Files",
+                                                     "pack/000001/240531/240531005678.vkr");
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    // Empty folders made for the files may stay; no trip and no file of the move does.
+    QStringList left = Trips_And_Files();
+    left.removeIf([&](const QString& entry) { return QFileInfo(Path("pack/" + entry)).isDir(); });
+    EXPECT_THAT(left, IsEmpty());
+    Run();
+    EXPECT_EQ(Trips_And_Files().size(), 7);
+    EXPECT_TRUE(Read_File(Path("pack/000001/240531/240531005678.vkr")) == "240531");
+}
+
 class Jet_Migration : public Migration {
 protected:
     void SetUp() override

@@ -2,6 +2,7 @@
 #include "pack/image_101.h"
 #include "reception_test.h"
 #include "store/trip_rows.h"
+#include "support/stopped_test.h"
 #include "trip/overspeed.h"
 
 #include <random>
@@ -153,6 +154,20 @@ TEST_F(Reception_Window, Receives_A_101_Stick)
     EXPECT_EQ(Find_Car(Db(), "001234")->model, "101");
     Expect_Overspeed_Bands();
     Expect_Nothing_New_The_Second_Time();
+}
+
+TEST_F(Reception_Window, Leaves_No_Copy_Of_A_101_Stick_From_A_Reception_That_Was_Stopped)
+{
+    const QString killed =
+        Kill_After_Renaming_Onto("Reception_Window.Receives_A_101_Stick", "new/001234240320.dat");
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    Put_File("new/001234.dat", "not a copy of ours");
+    now = now.addDays(1);
+    Click(window, "SSOption2");
+    EXPECT_THAT(Receive(), ElementsAre(Plain(done)));
+    EXPECT_THAT(List_Files(Path("new")), ElementsAre("001234.dat"));
+    EXPECT_THAT(Stored_Keys(), ElementsAre(Key(11).Text(), Key(12).Text(), Key(13).Text()));
 }
 
 TEST_F(Reception_Window, Receives_Events_And_Seconds_Of_A_101_Stick_Whose_Period_Is_Reversed)

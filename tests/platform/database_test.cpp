@@ -76,6 +76,30 @@ TEST_F(Database_File, The_Outermost_Transaction_Decides_For_Rows_And_Files)
     }
 }
 
+TEST_F(Database_File, A_Rollback_Through_A_Link_Puts_Back_The_File_It_Leads_To_And_Keeps_The_Link)
+{
+    Put_File("elsewhere/kept", "old");
+    Make_Folder(Path("files"));
+    ASSERT_TRUE(QFile::link(Path("elsewhere/kept"), Path("files/kept")));
+    {
+        Transaction abandoned(db);
+        abandoned.Write_File(Path("files/kept"), "new");
+        EXPECT_EQ(Read_File(Path("elsewhere/kept")), "new");
+    }
+    EXPECT_EQ(QFileInfo(Path("files/kept")).symLinkTarget(), Path("elsewhere/kept"));
+    EXPECT_EQ(Read_File(Path("elsewhere/kept")), "old");
+    EXPECT_EQ(QDir(Path("elsewhere")).entryList(QDir::Files | QDir::Hidden).join(' '), "kept");
+}
+
+TEST_F(Database_File, Keeps_Its_Journal_Only_Until_The_Commit_Whatever_Mode_The_File_Was_In)
+{
+    Database(Path("wal.mdb"), Database::Access::Create).Scalar("PRAGMA journal_mode = WAL");
+    Database reopened(Path("wal.mdb"));
+    EXPECT_EQ(reopened.Scalar("PRAGMA journal_mode").Text(), "delete");
+    reopened.Execute("CREATE TABLE T (A)");
+    EXPECT_FALSE(QFile::exists(Path("wal.mdb-wal")));
+}
+
 TEST_F(Database_File, Nothing_Is_Stored_Once_A_Full_Disk_Has_Ended_The_Transaction)
 {
     {

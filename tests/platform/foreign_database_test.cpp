@@ -65,6 +65,7 @@ TEST_F(Foreign_File, Damaged_Sqlite_Throws)
     Expect_Damage_Noticed(Read_File(Make_Sqlite("DELETE")));
 
     Database in_use(Make_Sqlite("WAL"));
+    in_use.Scalar("PRAGMA journal_mode = WAL"); // as another program keeps it; ours puts it back
     in_use.Execute("INSERT INTO D_D1 VALUES ('only in the log', 1)");
     EXPECT_THROW(Rows(in_use.Path(), "D_D1"), Error);
 }

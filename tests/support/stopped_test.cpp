@@ -19,7 +19,6 @@ namespace tavik {
 namespace {
 
 constexpr int time_limit_ms = 120'000;
-constexpr auto rename_call = " rename ";
 constexpr auto rename_arrow = " -> ";
 
 struct Run_End {
@@ -54,15 +53,17 @@ Run_End Run_Alone(const QString& test, const std::map<QString, QString>& setting
     return {process.exitStatus() == QProcess::CrashExit, QString::fromUtf8(process.readAll())};
 }
 
-bool Renames_Onto(const QString& line, const QString& target)
+/// A line of the trace or of the count, "N [before ]CALL PATH", where a rename's path is "FROM -> TO".
+bool Is_Call_On(const QString& line, const QString& call, const QString& target)
 {
-    return line.contains(rename_call) && line.contains(rename_arrow) && line.endsWith('/' + target);
+    const QString path = line.contains(rename_arrow) ? line.section(rename_arrow, 1) : line.section(' ', -1);
+    return line.contains(' ' + call + ' ') && path.endsWith('/' + target) &&
+           (call != u"rename" || line.contains(rename_arrow));
 }
 
-} // namespace
-
-QString Kill_Before_Renaming_Onto(const QString& test, const QString& target)
+QString Kill_At(const QString& test, const QString& call, const QString& target, bool is_after = false)
 {
+    const QString side = is_after ? " after" : " before";
     if (!QFileInfo::exists(Kill_Step_Library())) {
         ADD_FAILURE() << Kill_Step_Library().toStdString() << " is missing";
         return {};
@@ -76,34 +77,60 @@ QString Kill_Before_Renaming_Onto(const QString& test, const QString& target)
         return {};
     }
     const QStringList steps = QString::fromUtf8(Read_File(trace)).split('\n');
-    const auto step = std::ranges::find_if(steps.crbegin(), steps.crend(),
-                                           [&](const QString& line) { return Renames_Onto(line, target); });
+    const auto step = std::ranges::find_if(
+        steps.crbegin(), steps.crend(), [&](const QString& line) { return Is_Call_On(line, call, target); });
     if (step == steps.crend()) {
-        ADD_FAILURE() << test.toStdString() << " renames nothing onto " << target.toStdString();
+        ADD_FAILURE() << test.toStdString() << " makes no call " << call.toStdString() << " on "
+                      << target.toStdString();
         return {};
     }
 
     const QString number = step->section(' ', 0, 0);
-    const Run_End killed =
-        Run_Alone(test, {{"TAVIK_KILL_AT", number}, {"TAVIK_KILL_AFTER", "0"}, {"TAVIK_KILL_COUNT", count}});
+    const Run_End killed = Run_Alone(
+        test,
+        {{"TAVIK_KILL_AT", number}, {"TAVIK_KILL_AFTER", is_after ? "1" : "0"}, {"TAVIK_KILL_COUNT", count}});
     const QString seen = QString::fromUtf8(Read_File(count)).trimmed();
-    if (!killed.is_killed || !seen.startsWith(number + " before") || !Renames_Onto(seen, target)) {
-        ADD_FAILURE() << test.toStdString() << " was not killed before renaming onto " << target.toStdString()
-                      << ": " << seen.toStdString() << '\n'
+    if (!killed.is_killed || !seen.startsWith(number + side) || !Is_Call_On(seen, call, target)) {
+        ADD_FAILURE() << test.toStdString() << " was not killed" << side.toStdString() << ' '
+                      << call.toStdString() << " on " << target.toStdString() << ": " << seen.toStdString()
+                      << '\n'
                       << killed.output.toStdString();
         return {};
     }
-    const QString path = seen.section(rename_arrow, 1);
+    const QString path = seen.contains(rename_arrow) ? seen.section(rename_arrow, 1) : seen.section(' ', -1);
     return path.left(path.size() - target.size() - 1);
 }
 
-void Restart_With_Folder_Of(const QString& killed)
+} // namespace
+
+QString Kill_Before_Renaming_Onto(const QString& test, const QString& target)
+{
+    return Kill_At(test, "rename", target);
+}
+
+QString Kill_After_Renaming_Onto(const QString& test, const QString& target)
+{
+    return Kill_At(test, "rename", target, true);
+}
+
+QString Kill_Before_Removing(const QString& test, const QString& target)
+{
+    return Kill_At(test, "unlink", target);
+}
+
+void Take_Folder_Of(const QString& killed)
 {
     g_Cls_DB.reset();
     ASSERT_TRUE(QDir(g_App_Path).removeRecursively());
     Run_Program("cp", {"-a", killed, g_App_Path});
     QDir(killed).removeRecursively();
+}
+
+void Restart_With_Folder_Of(const QString& killed)
+{
+    Take_Folder_Of(killed);
     Main_Start();
+    Recover_Stopped_Work(true);
     Open_Store();
 }
 

@@ -10,9 +10,14 @@ namespace tavik {
 /// that the killed test left, which the caller removes; empty, with the test failed, when the kill did not
 /// fall there.
 QString Kill_Before_Renaming_Onto(const QString& test, const QString& target);
+/// The same, killed just after that rename.
+QString Kill_After_Renaming_Onto(const QString& test, const QString& target);
+/// The same, killed just before the last removal of the file `target` of its program folder.
+QString Kill_Before_Removing(const QString& test, const QString& target);
 
-/// Puts the program folder that a killed test left in place of this test's own, and starts the program
-/// again, as the user would after the kill.
+/// Puts the program folder that a killed test left in place of this test's own.
+void Take_Folder_Of(const QString& killed);
+/// `Take_Folder_Of`, and starts the program again, as the user would after the kill.
 void Restart_With_Folder_Of(const QString& killed);
 
 /// What lies in `folder` and below it, hidden entries included, as paths relative to it.
