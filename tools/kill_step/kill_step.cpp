@@ -11,8 +11,9 @@
 //                     is undone, latest first. With "blocks:SEED" each block of 4096 bytes written since the
 //                     last sync, and the file's length, is kept or lost as the seed chooses, as when the
 //                     power goes in the middle of writing; the folders are as with "lose". What was there
-//                     when the process started counts as on the disk. The undo keeps hard links of removed
-//                     and replaced files in TAVIK_HOME's sibling folder "NAME.unsynced".
+//                     when the process started counts as on the disk, and so does the program folder. The
+//                     undo keeps hard links of removed and replaced files in TAVIK_HOME's sibling folder
+//                     "NAME.unsynced".
 // TAVIK_FAIL_AT=N     call N does not happen but fails as on a full disk: ENOSPC for a write, a creation
 //                     (an open, fopen or mkdir of a path that is not there, mkstemp), a rename or a link,
 //                     EIO for a sync. Other calls (locks, truncations, removals, an open of a file that is
@@ -389,6 +390,13 @@ bool Tracking()
     return Power_Cut().cut != Cut::none;
 }
 
+/// Whether the entry `path` lies in the program folder or below it; the folder itself counts as on the disk.
+bool Inside_Home(const std::string& path)
+{
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    return Under_Home(folder.c_str());
+}
+
 /// A hard link to `path` beside the program folder, so that a removal can be undone.
 std::string Shadow_Of(Unsynced& state, const std::string& path)
 {
@@ -536,8 +544,8 @@ Change Opens(int directory, const char* path, bool creates, bool truncates)
     if (!Tracking() || (!creates && !truncates))
         return {};
     const std::string absolute = Absolute(directory, path);
-    const bool existed = Exists(absolute);
-    if (existed && truncates)
+    const bool existed = Exists(absolute) || !Inside_Home(absolute);
+    if (Exists(absolute) && truncates)
         if (const int fd =
                 static_cast<int>(syscall(SYS_openat, AT_FDCWD, absolute.c_str(), O_RDONLY | O_CLOEXEC));
             fd >= 0) {
@@ -560,7 +568,7 @@ Change Adds(int directory, const char* path)
     if (!Tracking())
         return {};
     const std::string absolute = Absolute(directory, path);
-    return {Change::created, absolute, {}, Exists(absolute)};
+    return {Change::created, absolute, {}, Exists(absolute) || !Inside_Home(absolute)};
 }
 
 Change Removes(int directory, const char* path)
@@ -568,6 +576,8 @@ Change Removes(int directory, const char* path)
     if (!Tracking())
         return {};
     Change change(Change::removed, Absolute(directory, path));
+    if (!Inside_Home(change.path))
+        return {};
     const Inside inside;
     change.was_folder = Is_Folder(change.path);
     if (!change.was_folder && Exists(change.path)) {
@@ -583,6 +593,8 @@ Change Renames(int from_directory, const char* from, int to_directory, const cha
     if (!Tracking())
         return {};
     Change change(Change::renamed, Absolute(from_directory, from), Absolute(to_directory, to));
+    if (!Inside_Home(change.path) && !Inside_Home(change.to))
+        return {};
     const Inside inside;
     struct stat source {
     }, target{};
