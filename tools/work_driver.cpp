@@ -1,5 +1,8 @@
 // Does one piece of the program's work on a program folder, through the functions that its windows call,
-// so that a test can stop it anywhere. Prints "working" when the program has started and the work begins.
+// so that a test can stop it anywhere. Prints "working" when the program has started and the work begins,
+// and on the error output each message box and each error that the program reports. Ends with 0 when the
+// work succeeded, 1 when it failed, and 2 when it was done but what follows it failed, as the compaction
+// after a backup, which the user is told apart.
 // With TAVIK_SHORT_PAUSES=1 it waits a tenth of the time that the program gives a recorder: the simulated
 // one answers at once, and a test that stops the work at each change of a file needs its steps, not its
 // timing.
@@ -88,6 +91,12 @@ void Require(bool succeeded, const char* what)
     if (!succeeded)
         throw Error(what);
 }
+
+/// The work is done and stays done; only what follows it failed.
+class Followed_By_Failure : public Error {
+public:
+    using Error::Error;
+};
 
 void Write_Stick(const QString& model, QDate day)
 {
@@ -345,7 +354,11 @@ void Run(const QString& operation, const QString& analyzer)
         {"receive_101", [] { Receive_Image(pack::Recorder_Model::Rxn_101); }},
         {"receive_210", [] { Receive_Image(pack::Recorder_Model::Rxn_210); }},
         {"rescore", [] { registers::Rescore_Trips(*g_Cls_DB); }},
-        {"backup", [] { Require(DB_Backup(*g_Cls_DB, backed_up), "The compaction failed"); }},
+        {"backup",
+         [] {
+             if (!DB_Backup(*g_Cls_DB, backed_up))
+                 throw Followed_By_Failure("The period is backed up, the compaction after it failed");
+         }},
         {"import", [] { DB_Import(g_Cls_DB->Connection(), Import_Archive()); }},
         {"code_change", [] { Require(Change_Code(g_Cls_DB->Connection(), change), "The codes are taken"); }},
         {"compact", [] { Require(CompactADODB(*g_Cls_DB), "The compaction failed"); }},
@@ -379,6 +392,9 @@ try {
         g_Clock.sleep = [](std::chrono::milliseconds duration) {
             std::this_thread::sleep_for(duration / 10);
         };
+    g_Error_Observer = [](Site site, const QString& description) {
+        std::cerr << "reported error " << static_cast<int>(site) << ": " << description.toStdString() << '\n';
+    };
     g_Dialogs.message_box = [](const Message& message) {
         std::cerr << message.text.toStdString() << '\n';
         g_told << message.text;
@@ -392,6 +408,9 @@ try {
         Run(arguments[2], arguments.value(3));
     }
     return 0;
+} catch (const tavik::Followed_By_Failure& error) {
+    std::cerr << error.what() << '\n';
+    return 2;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;

@@ -197,8 +197,16 @@ void Remove_File(const QString& path)
 
 void Make_Folder(const QString& path)
 {
-    if (!QDir().mkpath(path))
+    const QFileInfo folder(QFileInfo(path).absoluteFilePath());
+    if (folder.isDir())
+        return;
+    const QString parent = folder.path();
+    if (parent != folder.filePath())
+        Make_Folder(parent);
+    if (!QDir().mkdir(folder.filePath()) && !QFileInfo(folder.filePath()).isDir())
         throw Error(path + ": cannot create the folder");
+    // A new folder is on the disk, with all that is later written in it, only once its parent is.
+    Flush_To_Disk(parent);
 }
 
 void Flush_To_Disk(const QString& path)

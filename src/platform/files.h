@@ -52,7 +52,7 @@ void Copy_File(const QString& source, const QString& target);
 void Rename_File(const QString& source, const QString& target);
 /// A missing file is no failure.
 void Remove_File(const QString& path);
-/// Creates the folder and its missing parents.
+/// Creates the folder and its missing parents, each on the disk once this returns.
 void Make_Folder(const QString& path);
 /// Waits until a file's contents, or a folder's entries, are on the disk.
 void Flush_To_Disk(const QString& path);

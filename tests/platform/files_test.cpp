@@ -5,6 +5,7 @@
 #include "support/folder_test.h"
 #include "support/stopped_test.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tavik {
@@ -22,6 +23,25 @@ TEST_F(Files, A_Failed_Write_Leaves_The_Earlier_File_And_Nothing_Else)
     }
     EXPECT_EQ(Read_File(path), "earlier");
     EXPECT_EQ(All_Entries(g_App_Path), QStringList{"day"});
+}
+
+TEST_F(Files, Write_A_Day_File_In_Folders_Made_For_It)
+{
+    Make_Folder(Path("pack/000101/261225"));
+    Write_File(Path("pack/000101/261225/261225000042.vkr"), "day");
+    EXPECT_EQ(Read_File(Path("pack/000101/261225/261225000042.vkr")), "day");
+}
+
+TEST_F(Files, Made_Folders_Stay_Through_A_Power_Cut_Once_A_File_Written_In_Them_Is_In_Place)
+{
+    // Once it is written, the day file's folder is synced.
+    const QString cut =
+        Cut_Power_Just_After("Files.Write_A_Day_File_In_Folders_Made_For_It", "fsync", "pack/000101/261225");
+    ASSERT_FALSE(cut.isEmpty());
+    const QString day_file = cut + "/pack/000101/261225/261225000042.vkr";
+    EXPECT_TRUE(QFileInfo::exists(day_file));
+    EXPECT_EQ(QFileInfo::exists(day_file) ? Read_File(day_file) : "", "day");
+    QDir(cut).removeRecursively();
 }
 
 TEST_F(Files, Copies_Replace_Their_Target_And_Reading_Creates_Nothing)

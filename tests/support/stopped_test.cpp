@@ -145,4 +145,41 @@ QStringList All_Entries(const QString& folder)
     return entries;
 }
 
+QString Cut_Power_Just_After(const QString& test, const QString& call, const QString& target)
+{
+    const auto is_the_call = [&](const QString& line) {
+        const QString path =
+            line.contains(rename_arrow) ? line.section(rename_arrow, 1) : line.section(' ', -1);
+        return line.contains(' ' + call + ' ') && path.endsWith('/' + target);
+    };
+    const QTemporaryDir notes;
+    const QString trace = notes.filePath("trace");
+    const QString count = notes.filePath("count");
+    const Run_End whole = Run_Alone(test, {{"TAVIK_KILL_TRACE", trace}, {"TAVIK_KILL_COUNT", count}});
+    const QStringList steps = QString::fromUtf8(Read_File(trace)).split('\n');
+    const auto step = std::ranges::find_if(steps.crbegin(), steps.crend(), is_the_call);
+    if (whole.is_killed || step == steps.crend()) {
+        ADD_FAILURE() << test.toStdString() << " makes no call " << call.toStdString() << " on "
+                      << target.toStdString() << ":\n"
+                      << whole.output.toStdString();
+        return {};
+    }
+    const QString number = step->section(' ', 0, 0);
+    const Run_End cut = Run_Alone(test, {{"TAVIK_KILL_AT", number},
+                                         {"TAVIK_KILL_AFTER", "1"},
+                                         {"TAVIK_POWER_CUT", "lose"},
+                                         {"TAVIK_KILL_COUNT", count}});
+    const QString seen = QString::fromUtf8(Read_File(count)).section('\n', 0, 0);
+    if (!cut.is_killed || !seen.startsWith(number + " after") || !is_the_call(seen)) {
+        ADD_FAILURE() << test.toStdString() << " was not cut off after " << call.toStdString() << " on "
+                      << target.toStdString() << ": " << seen.toStdString() << '\n'
+                      << cut.output.toStdString();
+        return {};
+    }
+    const QString path = seen.contains(rename_arrow) ? seen.section(rename_arrow, 1) : seen.section(' ', -1);
+    const QString folder = path.left(path.size() - target.size() - 1);
+    QDir(folder + ".unsynced").removeRecursively();
+    return folder;
+}
+
 } // namespace tavik

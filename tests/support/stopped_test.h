@@ -20,6 +20,12 @@ void Take_Folder_Of(const QString& killed);
 /// `Take_Folder_Of`, and starts the program again, as the user would after the kill.
 void Restart_With_Folder_Of(const QString& killed);
 
+/// Runs `test` alone under the same library, and cuts the power just after its last call `call` ("rename",
+/// "fsync", ...) on the path `target` of its program folder (for a rename, where it goes): what had not
+/// reached the disk by a sync is lost. Gives the program folder as the disk then holds it, which the caller
+/// removes; empty, with the test failed, when the cut did not fall there.
+QString Cut_Power_Just_After(const QString& test, const QString& call, const QString& target);
+
 /// What lies in `folder` and below it, hidden entries included, as paths relative to it.
 QStringList All_Entries(const QString& folder);
 
