@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <unistd.h>
 
 namespace tavik {
@@ -26,7 +27,8 @@ QSet<QString> g_logged_databases;
 
 /// The log is the file rollback journal that lets the next start undo what a stopped transaction left in
 /// the files. Each line names a file and its backup, or a file that goes once the rows are committed, and
-/// reaches the disk before that file changes; the mark says that the rows commit.
+/// reaches the disk before that file changes; the mark says that the rows commit, and with which value of
+/// the database header's user version, which the commit writes with them.
 constexpr auto commit_mark = "commit";
 constexpr auto removal_mark = "remove";
 
@@ -65,6 +67,8 @@ void Append_To_Log(const QString& database, const QString& line)
                               O_WRONLY | O_CREAT | O_CLOEXEC | (starts_afresh ? O_TRUNC : O_APPEND), 0666);
     if (handle < 0)
         Fail_To_Log(log, errno);
+    // From here on the log is there, and the transaction's end removes it whatever fails.
+    g_logged_databases.insert(database);
     const QByteArray bytes = (line + '\n').toUtf8();
     const bool is_written = ::write(handle, bytes.constData(), bytes.size()) == bytes.size();
     const int failure = !is_written ? (errno ? errno : ENOSPC) : ::fdatasync(handle) != 0 ? errno : 0;
@@ -73,7 +77,6 @@ void Append_To_Log(const QString& database, const QString& line)
         Fail_To_Log(log, failure);
     if (starts_afresh)
         Flush_To_Disk(QFileInfo(log).path());
-    g_logged_databases.insert(database);
 }
 
 void End_Log(const QString& database, bool removes_log = true)
@@ -122,6 +125,32 @@ void Let_Go_Of_Backup(const QString& path)
 {
     if (--g_held_backups[path] <= 0)
         g_held_backups.remove(path);
+}
+
+bool Is_Commit_Mark(const QString& line)
+{
+    return line == commit_mark || (line.startsWith(commit_mark + QString(' ')) && !line.contains('\t'));
+}
+
+/// A value of the header's user version that the database does not hold now.
+QString Next_Commit_Token(Database& db)
+{
+    const qint64 now = db.Scalar("PRAGMA user_version").Whole();
+    return QString::number(now == std::numeric_limits<qint32>::max() ? 1 : now + 1);
+}
+
+/// A mark that names a value holds when the database's header has it, once opening the database has
+/// rolled back what its own journal kept of a commit that did not end; so whatever of that journal had
+/// reached the disk. A bare mark, of earlier versions, holds once the rows' journal is gone.
+bool Were_Rows_Committed(const QString& database, const QStringList& lines)
+{
+    const auto mark = std::ranges::find_if(lines, Is_Commit_Mark);
+    if (mark == lines.end())
+        return false;
+    const QString token = mark->section(' ', 1);
+    if (token.isEmpty())
+        return QFileInfo(Changed_File(database) + "-journal").size() == 0;
+    return QFileInfo::exists(database) && Database(database).Scalar("PRAGMA user_version").Text() == token;
 }
 
 /// One line of a log that a stopped program left, as the recovery reads it.
@@ -203,8 +232,11 @@ void Transaction::Remove_File_At_Commit(const QString& path)
 void Transaction::Commit()
 {
     const bool is_logged = !m_outer && g_logged_databases.contains(m_database.Path());
-    if (is_logged)
-        Append_To_Log(m_database.Path(), commit_mark);
+    if (is_logged) {
+        const QString token = Next_Commit_Token(m_database);
+        m_database.Execute("PRAGMA user_version = " + token);
+        Append_To_Log(m_database.Path(), commit_mark + QString(' ') + token);
+    }
     m_database.Execute(m_outer ? "RELEASE nested" : "COMMIT");
     m_is_committed = true;
     m_database.m_innermost = m_outer;
@@ -262,11 +294,8 @@ void Recover_Files_Of(const QString& database)
     QStringList lines = QString::fromUtf8(Read_File(log_path)).split('\n');
     // A line without its end was being written: its file has not changed yet.
     lines.removeLast();
-    // Until the journal of the rows is gone, the commit that the mark announces did not happen. SQLite keeps
-    // it beside the file that a link leads to.
-    const bool is_committed =
-        lines.contains(commit_mark) && QFileInfo(Changed_File(database) + "-journal").size() == 0;
-    lines.removeAll(commit_mark);
+    const bool is_committed = Were_Rows_Committed(database, lines);
+    lines.removeIf(Is_Commit_Mark);
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         const std::optional<Logged_File> file = Read_Line(database, *line);
         if (!file) {

@@ -39,8 +39,8 @@ private:
 /// Finishes what the transactions of a program that was stopped left in the files of `database`: files
 /// that it wrote for rows that were not committed are put back as they were, those that it removed with
 /// rows that were are removed, and every work file and backup it left goes. A line of the log that cannot
-/// be read is reported and changes nothing. Run before anything opens the database, whose opening rolls
-/// its rows back and so hides whether they were committed.
+/// be read is reported and changes nothing. Run before anything else opens the database: the log of an
+/// earlier version tells a commit only by the rows' journal, which opening rolls back.
 void Recover_Files_Of(const QString& database);
 
 } // namespace tavik

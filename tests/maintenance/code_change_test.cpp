@@ -154,6 +154,21 @@ TEST_F(Codes, Stopped_Once_The_Rows_Have_Changed_Leave_No_Old_Day_File_Once_Star
     EXPECT_EQ(Files().size(), 9U) << All_Entries(Path("pack")).join(' ').toStdString();
 }
 
+TEST_F(Codes,
+       Cut_Off_By_A_Power_Cut_Once_Its_Commit_Is_Announced_Leave_The_Folder_As_Before_Once_Started_Again)
+{
+    const auto files_before = Files();
+    // The announcement is the last line that the change writes to its file log.
+    const QString cut = Cut_Power_Just_After("Codes.Change_In_Rows_And_Day_Files_Of_The_Period", "fdatasync",
+                                             "db/.Tavik.mdb.files");
+    ASSERT_FALSE(cut.isEmpty());
+    Restart_With_Folder_Of(cut);
+    EXPECT_TRUE(Keys().filter("O'").isEmpty());
+    EXPECT_TRUE(Files() == files_before) << All_Entries(Path("pack")).join(' ').toStdString();
+    EXPECT_EQ(Change("001001 000101", "O'1234 000102"), done);
+    EXPECT_EQ(Keys().filter("O'").size(), 2);
+}
+
 TEST_F(Codes, Picking_The_Old_Car_Proposes_It_As_The_New)
 {
     QWidget& window = Open<frmPack_export2>();

@@ -1,3 +1,4 @@
+#include "platform/database.h"
 #include "platform/files.h"
 #include "platform/transaction.h"
 #include "support/folder_test.h"
@@ -171,6 +172,40 @@ TEST_F(File_Log, A_Start_After_A_Stop_Leaves_The_Files_As_Their_Rows_And_Never_R
 
         EXPECT_EQ(Contents(folder), with(c.after));
         EXPECT_EQ(Take_Errors(), std::vector<Site>(c.unreadable_lines, Site::Rollback));
+    }
+}
+
+TEST_F(File_Log, A_Mark_Holds_Only_When_The_Database_Holds_The_Value_It_Names)
+{
+    // With no journal left, as after a power cut before SQLite had synced its journal.
+    const struct {
+        const char* name;
+        int user_version;
+        Files after;
+    } cases[]{
+        {.name = "the commit reached the disk",
+         .user_version = 7,
+         .after = {{day_file, "new"}, {new_file, "new"}}},
+        {.name = "the commit did not reach the disk", .user_version = 6, .after = {{day_file, "old"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& entry : QDir(Path(".")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(Path(entry)).removeRecursively();
+        Make_Folder(Path("db"));
+        Database(Path("db/Tavik.mdb"), Database::Access::Create)
+            .Execute("PRAGMA user_version = " + QString::number(c.user_version));
+        Put_File(day_file, "new");
+        Put_File(backup, "old");
+        Put_File(new_file, "new");
+        Write_Log("Tavik.mdb", {Written(day_file, ".x.vkr.undo1-Tavik.mdb"), Written(new_file), "commit 7"},
+                  false);
+
+        Recover_Files_Of(Path("db/Tavik.mdb"));
+
+        Files files = Contents(Path("."));
+        files.erase("db/Tavik.mdb");
+        EXPECT_EQ(files, c.after);
     }
 }
 
