@@ -15,6 +15,9 @@
 #include "store/cls_db.h"
 #include "store/trips.h"
 
+#include <QFile>
+#include <QScopeGuard>
+
 namespace tavik::pack {
 namespace {
 
@@ -87,13 +90,14 @@ bool Receive_101(const Examined_Image& image, const std::optional<Period>& days,
     const QString copy = In_Box_Copy(image.master.car, Day_Text(Today()));
     Remove_Earlier_Copies(image.master.car, copy);
     Write_File(work_file, Read_Image_Data(image.folder, image_101_size));
+    // Nothing but this reception decodes its copy, so it goes however the reception ends.
+    const auto remove_copy = qScopeGuard([&] { QFile::remove(copy); });
     Copy_File(work_file, copy);
     filed();
 
     const bool has_emptied_in_box = Process_New_Folder();
     const Period recorded_days{image.recorded.first.left(6), image.recorded.last.left(6)};
     const bool is_stored = usb_File_Read(copy, image.master, days.value_or(recorded_days));
-    Remove_File(copy);
     return has_emptied_in_box && is_stored;
 }
 
