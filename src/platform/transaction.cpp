@@ -251,9 +251,11 @@ void Transaction::Commit()
 
 void Transaction::Finish_Files(bool is_logged)
 {
-    // Until the end of the rows' journal is on the disk, a lost power supply may still undo the commit.
+    // Until the end of the rows' journal is on the disk, a lost power supply may still undo the commit. A
+    // disk that cannot say so leaves that risk, as SQLite itself takes it, rather than files that no longer
+    // match the committed rows.
     if (is_logged)
-        Flush_To_Disk(QFileInfo(m_database.Path()).absolutePath());
+        Guard(Site::Rollback, [&] { Flush_To_Disk(QFileInfo(m_database.Path()).absolutePath()); });
     for (const Written_File& file : m_files) {
         if (file.goes_at_commit)
             tavik::Remove_File(file.path);
