@@ -112,10 +112,7 @@ void Copy_To_Target(Transaction& transaction, const File_Move& move)
     // Found out after the commit, this could no longer be undone.
     if (const QFileInfo folder(QFileInfo(move.source).path()); !move.keeps_source && !folder.isWritable())
         throw Error(folder.filePath() + ": cannot write to the folder");
-    const QString day_folder = QFileInfo(move.target).path();
-    Make_Folder(day_folder);
-    Flush_To_Disk(QFileInfo(day_folder).path());
-    Flush_To_Disk(Folder_Path(Folder::Pack));
+    Make_Folder(QFileInfo(move.target).path());
     transaction.Write_File(move.target, Read_File(move.source));
 }
 

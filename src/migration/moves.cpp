@@ -90,11 +90,8 @@ void Move_210(Database& db, const Move& move)
             Copy_Folder(transaction, source + '/' + day, Day_Folder_Path(car, day));
             move.progress(done, steps);
         }
-        // The folders made for the files are on the disk before the rows that need them.
-        Flush_To_Disk(target);
         move.progress(++done, steps);
     }
-    Flush_To_Disk(Folder_Path(Folder::Pack));
     transaction.Commit();
 }
 
