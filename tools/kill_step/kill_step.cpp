@@ -1027,17 +1027,20 @@ int Descriptor_Of(Result result)
         return -1;
 }
 
+#define COUNTED_CALL(result, arguments, step, change, failure)                                               \
+    const Step counted = step;                                                                               \
+    if (counted.Fails())                                                                                     \
+        return failure;                                                                                      \
+    Change tracked = counted.Counts() ? change : Change();                                                   \
+    result const done = next arguments;                                                                      \
+    tracked.After(Succeeded(done), Descriptor_Of(done));                                                     \
+    return done;
+
 #define DEFINE_COUNTED(result, name, parameters, arguments, step, change, failure)                           \
     result name parameters                                                                                   \
     {                                                                                                        \
         static auto* const next = Next<decltype(name)>(#name);                                               \
-        const Step counted = step;                                                                           \
-        if (counted.Fails())                                                                                 \
-            return failure;                                                                                  \
-        Change tracked = counted.Counts() ? change : Change();                                               \
-        result const done = next arguments;                                                                  \
-        tracked.After(Succeeded(done), Descriptor_Of(done));                                                 \
-        return done;                                                                                         \
+        COUNTED_CALL(result, arguments, step, change, failure)                                               \
     }
 
 #define DEFINE_COUNTED_WITH_EXTRA(result, name, parameters, last, type, wanted, arguments, step, change,     \
@@ -1052,13 +1055,7 @@ int Descriptor_Of(Result result)
             extra = va_arg(rest, type);                                                                      \
             va_end(rest);                                                                                    \
         }                                                                                                    \
-        const Step counted = step;                                                                           \
-        if (counted.Fails())                                                                                 \
-            return failure;                                                                                  \
-        Change tracked = counted.Counts() ? change : Change();                                               \
-        result const done = next arguments;                                                                  \
-        tracked.After(Succeeded(done), Descriptor_Of(done));                                                 \
-        return done;                                                                                         \
+        COUNTED_CALL(result, arguments, step, change, failure)                                               \
     }
 
 #define CALL_NAME(result, name, ...) #name,
