@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/foreign_database.h"
 #include "platform/program_folder.h"
+#include "platform/transaction.h"
 #include "shell/progress.h"
 #include "store/cls_db.h"
 #include "store/day_files.h"
@@ -49,12 +50,22 @@ QStringList Unzip_To_Exp(const QString& path)
     }
 }
 
-void Store_Pack_File(const QString& path)
+/// A pack file read, and the path of the day file that it becomes.
+struct Received_Pack_File {
+    QString target;
+    QByteArray bytes;
+};
+
+Received_Pack_File Read_Pack_File(const QString& path)
+{
+    return {Day_File_Path(Pack_File_Key(QFileInfo(path).fileName())), Read_File(path)};
+}
+
+void Store_Pack_File(Transaction& filing, const Received_Pack_File& file)
 {
     const Busy_Pointer busy;
-    const QString target = Day_File_Path(Pack_File_Key(QFileInfo(path).fileName()));
-    Make_Folder(QFileInfo(target).path());
-    Copy_File(path, target);
+    Make_Folder(QFileInfo(file.target).path());
+    filing.Write_File(file.target, file.bytes);
     Keep_Painting();
 }
 
@@ -88,6 +99,68 @@ void Tell_Of_Kept_Files(const QStringList& names)
          QString(Text::Files_Kept).arg(Folder_Path(Folder::Exp), lines.join('\n')));
 }
 
+/// Whether the merge failed for the received database itself, which then fails when it is only read.
+bool Is_Unreadable(Foreign_Database& source)
+{
+    for (const Table_Mapping& table : Received_Tables())
+        if (!Guard(Site::Exchange, [&] {
+                source.Require_Table(table.source);
+                source.For_Each_Row(table.source, [](const Row&) { Keep_Painting(); });
+            }))
+            return true;
+    return false;
+}
+
+/// Stores the pack files and merges the databases that wait, oldest first so that the later copy has the
+/// last word, all in one transaction: a trip's rows never part from its day file. A file that cannot be
+/// read is kept and the others are taken in; a failure to store undoes the whole filing, and every file
+/// waits for the next reception. Gives how many databases were merged.
+int File_Received(const Arrival_Order& order, QStringList& kept)
+{
+    const auto waiting = [&](File_Kind kind) {
+        QStringList names = order.Oldest_First(List_Files(Folder_Path(Folder::Exp)));
+        names.removeIf([&](const QString& name) { return Kind_Of(name) != kind || kept.contains(name); });
+        return names;
+    };
+    int merged = 0;
+    try {
+        Database& db = g_Cls_DB->Connection();
+        Transaction filing(db);
+        for (const QString& name : waiting(File_Kind::Pack_File)) {
+            Received_Pack_File file;
+            if (!Guard(Site::Exchange, [&] { file = Read_Pack_File(In_Exp(name)); })) {
+                kept << name;
+                continue;
+            }
+            Store_Pack_File(filing, file);
+            filing.Remove_File_At_Commit(In_Exp(name));
+        }
+        for (const QString& name : waiting(File_Kind::Database)) {
+            std::optional<Foreign_Database> source;
+            if (!Guard(Site::Exchange, [&] { source.emplace(Open_Foreign_Database(In_Exp(name))); })) {
+                kept << name;
+                continue;
+            }
+            try {
+                Merge_Received_Db(*source);
+            } catch (const std::exception&) {
+                if (!Is_Unreadable(*source))
+                    throw;
+                kept << name;
+                continue;
+            }
+            filing.Remove_File_At_Commit(In_Exp(name));
+            ++merged;
+        }
+        filing.Commit();
+    } catch (const std::exception& error) {
+        Report_Error(Site::Exchange, QString::fromUtf8(error.what()));
+        kept += waiting(File_Kind::Pack_File) + waiting(File_Kind::Database);
+        return 0;
+    }
+    return merged;
+}
+
 } // namespace
 
 void Process_Exp_Folder()
@@ -106,47 +179,39 @@ void Process_Exp_Folder()
     names.removeIf([](const QString& name) { return Kind_Of(name) == File_Kind::None; });
     order.Arrive_Before_All(names);
 
-    // Oldest first, so that the later copy has the last word.
     QStringList kept;
-    const auto take_in = [&](const QString& name, const std::function<void(const QString& path)>& handle) {
-        const auto handle_and_delete = [&] {
-            handle(In_Exp(name));
-            Remove_File(In_Exp(name));
-        };
-        if (!Guard(Site::Exchange, handle_and_delete))
-            kept << name;
-    };
-    const auto take_in_all = [&](File_Kind kind, const std::function<void(const QString& path)>& handle) {
-        for (const QString& name : order.Oldest_First(List_Files(Folder_Path(Folder::Exp))))
-            if (Kind_Of(name) == kind)
-                take_in(name, handle);
-    };
     // An archive may hold archives; each is taken in at the place of the one that held it, before those
     // that came later.
-    while (const std::optional<QString> archive = Oldest_Waiting_Archive(order, kept))
-        take_in(*archive, [&](const QString& path) {
+    while (const std::optional<QString> archive = Oldest_Waiting_Archive(order, kept)) {
+        const auto take_in = [&] {
             QStringList extracted;
-            for (const QString& file : Unzip_To_Exp(path))
+            for (const QString& file : Unzip_To_Exp(In_Exp(*archive)))
                 extracted << QFileInfo(file).fileName();
             order.Arrive_With(*archive, extracted);
-        });
-    take_in_all(File_Kind::Pack_File, Store_Pack_File);
-    take_in_all(File_Kind::Database, [&](const QString& path) {
-        Merge_Received_Db(path);
-        if (kept.isEmpty())
-            Tell(Text::Operation_Success);
-    });
+            Remove_File(In_Exp(*archive));
+        };
+        if (!Guard(Site::Exchange, take_in))
+            kept << *archive;
+    }
+    const int merged = File_Received(order, kept);
     Guard(Site::Exchange, [&] { order.Forget_Gone(); });
     if (!kept.isEmpty())
-        Tell_Of_Kept_Files(kept);
+        return Tell_Of_Kept_Files(kept);
+    for (int count = 0; count < merged; ++count)
+        Tell(Text::Operation_Success);
 }
 
 void Merge_Received_Db(const QString& path)
 {
+    Foreign_Database source = Open_Foreign_Database(path);
+    Merge_Received_Db(source);
+}
+
+void Merge_Received_Db(Foreign_Database& source)
+{
     const std::vector<Table_Mapping> tables = Received_Tables();
     const Busy_Pointer busy;
     frm_Pack_check progress("DB Loading...", 1, static_cast<int>(tables.size()));
-    Foreign_Database source = Open_Foreign_Database(path);
     Merge_Tables(g_Cls_DB->Connection(), source, tables, [&](int done) { progress.Advance_To(done); });
 }
 

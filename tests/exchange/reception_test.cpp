@@ -146,6 +146,33 @@ TEST_F(Received_Files, Stopped_Before_A_Day_File_Is_Replaced_Leave_No_Work_File_
     EXPECT_THAT(Waiting(), IsEmpty());
 }
 
+TEST_F(Received_Files, Store_A_Trip_With_Its_Day_File)
+{
+    Save_Row(Db(), Table::Trips, may_trip, {{8, 100}});
+    Put_File(may_day_file, "stored earlier");
+    Put_File("exp/a.zip", Zip({{may_pack_file, "new"}, {"z.mdb", Branch_Trip(200)}}));
+    Process_Exp_Folder();
+    EXPECT_EQ(Distances(), Values{200});
+    EXPECT_EQ(Read_File(Path(may_day_file)), "new");
+}
+
+TEST_F(Received_Files, Stopped_Once_A_Day_File_Is_In_Place_Leave_Its_Trip_As_Before_Until_Taken_In_Again)
+{
+    const QString killed =
+        Kill_After_Renaming_Onto("Received_Files.Store_A_Trip_With_Its_Day_File", may_day_file);
+    ASSERT_FALSE(killed.isEmpty());
+    Restart_With_Folder_Of(killed);
+    EXPECT_EQ(Distances(), Values{100});
+    EXPECT_EQ(Read_File(Path(may_day_file)), "stored earlier");
+    EXPECT_THAT(Waiting(), ElementsAre(may_pack_file, "z.mdb")); // for the next archive
+
+    Put_File("exp/b.zip", Zip({{"CAR001240106DRV002.vkr", "next day"}}));
+    Process_Exp_Folder();
+    EXPECT_EQ(Distances(), Values{200});
+    EXPECT_EQ(Read_File(Path(may_day_file)), "new");
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
 TEST_F(Received_Files, Stay_Inside_The_Folder_Whatever_The_Archive_Calls_Them)
 {
     const QByteArray work_database = Read_File(Export_Database_Path());
@@ -178,6 +205,25 @@ TEST_F(Received_Files, That_Fail_Are_Kept_And_Named_While_The_Others_Are_Taken_I
     EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("damaged.zip\nshort.vkr\na.mdb"))
         << told[1];
     EXPECT_EQ(frame.findChild<QWidget*>("frm_Pack_check"), nullptr);
+}
+
+TEST_F(Received_Files, That_Cannot_Be_Stored_Leave_Every_Trip_As_Before_And_All_Wait)
+{
+    Put_File("pack/CAR001", "where the car's folder would be");
+    Put_File("exp/a.zip", Zip({{"0.vkr", "no trip's name"},
+                               {may_pack_file, "new"},
+                               {"b.mdb", Branch_Database("000001", "x")},
+                               {"z.mdb", Branch_Trip(200)}}));
+    Process_Exp_Folder();
+    EXPECT_THAT(Distances(), IsEmpty());
+    EXPECT_THAT(Drivers(), IsEmpty());
+    EXPECT_THAT(Waiting(), ElementsAre("0.vkr", may_pack_file, "b.mdb", "z.mdb"));
+    const QStringList told = Take_Plain_Messages();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].startsWith("연결실패") &&
+                told[1].endsWith("0.vkr\n" + may_pack_file + "\nb.mdb\nz.mdb"))
+        << told[1];
+    EXPECT_EQ(Take_Errors(), (std::vector{Site::Exchange, Site::Exchange}));
 }
 
 TEST_F(Received_Files, That_Is_No_Database_Fails_Where_It_Is_Opened_And_Is_Kept)
