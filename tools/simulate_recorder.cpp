@@ -33,6 +33,11 @@ void Serve_Pack(const Recording& recording)
 {
     Analyzer_Simulator analyzer;
     analyzer.pack.emplace(recording);
+    // Whoever drives the program sees what it has changed on the pack, marks of days read among them.
+    analyzer.tamper = [](const QByteArray& frame, Analyzer_Simulator::Reply&) {
+        if (frame.startsWith("WRITE"))
+            std::cout << "Written: " << frame.constData() << std::endl;
+    };
     Print_Ini_Line("COM1=" + analyzer.Device());
     std::cout << "Serving the pack of car " << qPrintable(recording.car) << "; Ctrl+C ends it." << std::endl;
     analyzer.Run();
