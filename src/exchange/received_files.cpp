@@ -90,6 +90,14 @@ std::optional<QString> Oldest_Waiting_Archive(const Arrival_Order& order, const 
     return std::nullopt;
 }
 
+QStringList File_Names(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
+}
+
 void Tell_Of_Kept_Files(const QStringList& names)
 {
     QStringList lines = names.mid(0, most_names_shown);
@@ -184,11 +192,16 @@ void Process_Exp_Folder()
     // that came later.
     while (const std::optional<QString> archive = Oldest_Waiting_Archive(order, kept)) {
         const auto take_in = [&] {
-            QStringList extracted;
-            for (const QString& file : Unzip_To_Exp(In_Exp(*archive)))
-                extracted << QFileInfo(file).fileName();
-            order.Arrive_With(*archive, extracted);
-            Remove_File(In_Exp(*archive));
+            const QStringList extracted = Unzip_To_Exp(In_Exp(*archive));
+            try {
+                order.Arrive_With(*archive, File_Names(extracted));
+                Remove_File(In_Exp(*archive));
+            } catch (...) {
+                // The archive stays and is extracted again, so its files would be taken in twice.
+                for (const QString& file : extracted)
+                    Guard(Site::Exchange, [&] { Remove_File(file); });
+                throw;
+            }
         };
         if (!Guard(Site::Exchange, take_in))
             kept << *archive;

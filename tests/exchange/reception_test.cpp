@@ -226,6 +226,22 @@ TEST_F(Received_Files, That_Cannot_Be_Stored_Leave_Every_Trip_As_Before_And_All_
     EXPECT_EQ(Take_Errors(), (std::vector{Site::Exchange, Site::Exchange}));
 }
 
+TEST_F(Received_Files, In_An_Archive_That_Fails_After_Its_Extraction_Wait_In_It_Alone)
+{
+    Put_File("exp/.arrival_order", "a.zip\n");
+    Put_File("exp/a.zip", Zip({{may_pack_file, "new"}, {"z.mdb", Branch_Trip(200)}}));
+    Make_Folder(Path("exp/..arrival_order.writing")); // so that the order cannot be written
+    Process_Exp_Folder();
+    EXPECT_THAT(Distances(), IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path(may_day_file)));
+    EXPECT_THAT(Waiting(), ElementsAre("a.zip"));
+    const QStringList told = Take_Plain_Messages();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].startsWith("연결실패") && told[1].endsWith("\na.zip")) << told[1];
+    EXPECT_EQ(Take_Errors(),
+              (std::vector{Site::Exchange, Site::Exchange})); // the order is not written at the end either
+}
+
 TEST_F(Received_Files, That_Is_No_Database_Fails_Where_It_Is_Opened_And_Is_Kept)
 {
     const QByteArray garbled(9000, 'x');
