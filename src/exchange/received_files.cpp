@@ -107,6 +107,14 @@ void Tell_Of_Kept_Files(const QStringList& names)
          QString(Text::Files_Kept).arg(Folder_Path(Folder::Exp), lines.join('\n')));
 }
 
+void Merge_Received(Foreign_Database& source)
+{
+    const std::vector<Table_Mapping> tables = Received_Tables();
+    const Busy_Pointer busy;
+    frm_Pack_check progress("DB Loading...", 1, static_cast<int>(tables.size()));
+    Merge_Tables(g_Cls_DB->Connection(), source, tables, [&](int done) { progress.Advance_To(done); });
+}
+
 /// Whether the merge failed for the received database itself, which then fails when it is only read.
 bool Is_Unreadable(Foreign_Database& source)
 {
@@ -150,7 +158,7 @@ int File_Received(const Arrival_Order& order, QStringList& kept)
                 continue;
             }
             try {
-                Merge_Received_Db(*source);
+                Merge_Received(*source);
             } catch (const std::exception&) {
                 if (!Is_Unreadable(*source))
                     throw;
@@ -217,15 +225,7 @@ void Process_Exp_Folder()
 void Merge_Received_Db(const QString& path)
 {
     Foreign_Database source = Open_Foreign_Database(path);
-    Merge_Received_Db(source);
-}
-
-void Merge_Received_Db(Foreign_Database& source)
-{
-    const std::vector<Table_Mapping> tables = Received_Tables();
-    const Busy_Pointer busy;
-    frm_Pack_check progress("DB Loading...", 1, static_cast<int>(tables.size()));
-    Merge_Tables(g_Cls_DB->Connection(), source, tables, [&](int done) { progress.Advance_To(done); });
+    Merge_Received(source);
 }
 
 } // namespace tavik::exchange

@@ -2,10 +2,6 @@
 
 #include <QString>
 
-namespace tavik {
-class Foreign_Database;
-}
-
 namespace tavik::exchange {
 
 inline constexpr auto reception_failed = "연결실패";
@@ -19,6 +15,5 @@ void Process_Exp_Folder();
 
 /// Merges a received database into ours, all or nothing, behind the progress window. Throws when it fails.
 void Merge_Received_Db(const QString& path);
-void Merge_Received_Db(Foreign_Database& source);
 
 } // namespace tavik::exchange
