@@ -53,6 +53,19 @@ protected:
         EXPECT_EQ(Take_Errors().empty(), text != "query") << to;
     }
 
+    /// Starts the program again in the folder that a stopped change left, which must then hold the rows
+    /// and day files of before the change, and makes the change to the end.
+    void Expect_As_Before_And_Changed_Again(const QString& stopped,
+                                            const std::map<QString, size_t>& files_before)
+    {
+        ASSERT_FALSE(stopped.isEmpty());
+        Restart_With_Folder_Of(stopped);
+        EXPECT_TRUE(Keys().filter("O'").isEmpty());
+        EXPECT_TRUE(Files() == files_before) << All_Entries(Path("pack")).join(' ').toStdString();
+        EXPECT_EQ(Change("001001 000101", "O'1234 000102"), done);
+        EXPECT_EQ(Keys().filter("O'").size(), 2);
+    }
+
     static void Add_Trip(const QString& key)
     {
         for (const QString& table : trip_tables)
@@ -131,15 +144,11 @@ TEST_F(Codes, An_Interrupted_Change_Can_Be_Repeated)
 TEST_F(Codes, Stopped_Before_The_Last_Day_File_Is_In_Place_Leave_The_Folder_As_Before_Once_Started_Again)
 {
     const auto files_before = Files();
-    const QString killed = Kill_Before_Renaming_Onto("Codes.Change_In_Rows_And_Day_Files_Of_The_Period",
-                                                     "pack/O'1234/240303/240303000102.vkr");
-    ASSERT_FALSE(killed.isEmpty());
-    Restart_With_Folder_Of(killed);
-    EXPECT_TRUE(Keys().filter("O'").isEmpty());
-    // Neither the copy already in place nor the work file of the next one stays without its trip.
-    EXPECT_TRUE(Files() == files_before) << All_Entries(Path("pack")).join(' ').toStdString();
-    EXPECT_EQ(Change("001001 000101", "O'1234 000102"), done);
-    EXPECT_EQ(Keys().filter("O'").size(), 2);
+    // Neither the copy already in place nor the work file of the next one may stay without its trip.
+    Expect_As_Before_And_Changed_Again(
+        Kill_Before_Renaming_Onto("Codes.Change_In_Rows_And_Day_Files_Of_The_Period",
+                                  "pack/O'1234/240303/240303000102.vkr"),
+        files_before);
 }
 
 TEST_F(Codes, Stopped_Once_The_Rows_Have_Changed_Leave_No_Old_Day_File_Once_Started_Again)
@@ -159,14 +168,10 @@ TEST_F(Codes,
 {
     const auto files_before = Files();
     // The announcement is the last line that the change writes to its file log.
-    const QString cut = Cut_Power_Just_After("Codes.Change_In_Rows_And_Day_Files_Of_The_Period", "fdatasync",
-                                             "db/.Tavik.mdb.files");
-    ASSERT_FALSE(cut.isEmpty());
-    Restart_With_Folder_Of(cut);
-    EXPECT_TRUE(Keys().filter("O'").isEmpty());
-    EXPECT_TRUE(Files() == files_before) << All_Entries(Path("pack")).join(' ').toStdString();
-    EXPECT_EQ(Change("001001 000101", "O'1234 000102"), done);
-    EXPECT_EQ(Keys().filter("O'").size(), 2);
+    Expect_As_Before_And_Changed_Again(
+        Cut_Power_Just_After("Codes.Change_In_Rows_And_Day_Files_Of_The_Period", "fdatasync",
+                             "db/.Tavik.mdb.files"),
+        files_before);
 }
 
 TEST_F(Codes, Picking_The_Old_Car_Proposes_It_As_The_New)
